@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -582,6 +583,103 @@ TEST(SnapPairPassSkips, EllipseCrossingsAreTheEllipseCalculatorsOwn)
     h.Zakeisancalc(false);
     EXPECT_TRUE(h.Hitaru());
     EXPECT_FALSE(h.ENcenterhan());
+}
+
+// Lines through one point, fewer than the lines' pass pairs before it
+// stops pairing those through its best crossing: every pair is computed,
+// and the choice is that of visiting every pair, bit for bit, whether the
+// lines end at the point or pass through it, with a line that misses it.
+TEST(SnapPairPassSkips, AFewHundredLinesThroughOnePointChooseAsEveryPair)
+{
+    for (const bool ending : {true, false}) {
+        SCOPED_TRACE(ending ? "ending at the point" : "passing through it");
+        THitzakei fast(1.5, 0.8, 4, 0, 1);
+        THitzakei full(1.5, 0.8, 4, 0, 1);
+        full.ExhaustivePairs = true;
+        for (int k = 0; k < 300; ++k) {
+            const double t = 2 * std::numbers::pi * (k + 0.25) / 300, r = 20 + k % 7;
+            const double dx = r * std::cos(t), dy = r * std::sin(t);
+            for (THitzakei* h : {&fast, &full})
+                h->Add(ending ? Line(dx, dy, 0, 0) : Line(dx, dy, -dx, -dy));
+        }
+        for (THitzakei* h : {&fast, &full}) {
+            h->Add(Line(-10, 1.1, 10, 1.3));
+            h->Zakeisancalc(false);
+        }
+        ASSERT_EQ(fast.HitZaData.size(), full.HitZaData.size());
+        for (size_t k = 0; k < full.HitZaData.size(); ++k) {
+            EXPECT_EQ(fast.HitZaData[k].x, full.HitZaData[k].x) << k;
+            EXPECT_EQ(fast.HitZaData[k].y, full.HitZaData[k].y) << k;
+        }
+        EXPECT_EQ(fast.HitKeka().x, full.HitKeka().x);
+        EXPECT_EQ(fast.HitKeka().y, full.HitKeka().y);
+    }
+}
+
+// Beyond that count the lines through the best crossing are no longer
+// paired with one another, but still with every line that misses it: a
+// line across 80000 lines through (0, 0) meets the one nearest the cursor
+// there. The lines run at 180 (k + 1/4) / 80000 degrees, so the one of the
+// least slope, k = 0 at 45 / 80000 degrees, meets x = 1.97 at
+// y = 1.97 tan(45 / 80000 degrees), 0.97 from the cursor at (1, 0), nearer
+// than (0, 0); the next nearest, k = 79999, at y = -1.97 tan(135 / 80000
+// degrees). The line across passes 0.97 from the cursor, beyond the 67500
+// lines through (0, 0) that pass nearer (those within asin 0.97 of the
+// x axis), so it comes to be paired after the count.
+TEST(SnapPairPassSkips, ALineMissingTheCommonPointMeetsEveryLineThroughIt)
+{
+    constexpr int n = 80000;
+    THitzakei h(1, 0, 4, 0, 1);
+    for (int k = 0; k < n; ++k) {
+        const double t = std::numbers::pi * (k + 0.25) / n;
+        h.Add(Line(-30 * std::cos(t), -30 * std::sin(t), 30 * std::cos(t), 30 * std::sin(t)));
+    }
+    h.Add(Line(1.97, -5, 1.97, 5));
+    h.Zakeisancalc(false);
+    ExpectPoint(h, 1.97, 1.97 * std::tan(45.0 / n * kDegToRad));
+}
+
+// The budget of a pass: the pairs are computed nearest lines first, and a
+// pass whose budget is spent takes the nearest crossing of the pairs it
+// computed, or none, and then the nearest point of the other passes is the
+// answer. About the cursor at (0, 0): thirty parallel lines y = 0.1 k
+// (k = 1 .. 30) from x = -10 to 10, which meet nowhere; two lines below
+// them, y = -3.25 and one from (-5, -3) to (5, -3.6), 3.25 and 3.294 from
+// the cursor, which cross at (-5/6, -3.25), 3.355 from it; a vertical line
+// x = 3.5, crossing the nearest parallel at (3.5, 0.1), 3.5014 away; and a
+// line from (2.5, 2.5) away from the cursor, whose end is 3.5355 away.
+// Nearest lines first, the first line pairs with the other 29 parallels,
+// the two below and the vertical (32 pairs, the crossing at the 32nd); the
+// last line lies beyond that crossing. The k-th line pairs with the 30 - k
+// after it and the three (525 pairs up to the 30th), and the 526th pair is
+// that of the two below.
+TEST(SnapPairBudget, ASpentBudgetTakesTheNearestPointOfThePairsComputed)
+{
+    struct Case {
+        int64_t budget;
+        double x, y;
+        const char* what;
+    };
+    const Case cases[] = {
+        {31, 2.5, 2.5, "no crossing computed: the line's end"},
+        {32, 3.5, 0.1, "the crossing of the 32nd pair"},
+        {525, 3.5, 0.1, "the same to the 525th"},
+        {526, 5.0 / -6, -3.25, "the crossing of the two below"},
+        {THitzakei::DefaultPairBudget, 5.0 / -6, -3.25, "the budget of a snap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        THitzakei h(0, 0, 4, 0, 1);
+        h.PairBudget = c.budget;
+        for (int k = 1; k <= 30; ++k)
+            h.Add(Line(-10, 0.1 * k, 10, 0.1 * k));
+        h.Add(Line(-6, -3.25, 6, -3.25));
+        h.Add(Line(-5, -3, 5, -3.6));
+        h.Add(Line(3.5, -10, 3.5, 10));
+        h.Add(Line(2.5, 2.5, 30, 30));
+        h.Zakeisancalc(false);
+        ExpectPoint(h, c.x, c.y);
+    }
 }
 
 } // namespace snap_calculator_test

@@ -258,6 +258,23 @@ TEST(SenTanZa, ManyParallelLinesAndOneAcrossAnswerAtOnce)
     EXPECT_LT(seconds, 1.0);
 }
 
+// Copies of one circle laid on one another, as a copy placed where its
+// source lies leaves them: no two of them cross, so nothing bounds the
+// circles' pair pass either; its budget ends it, and the answer is the
+// centre, as for one circle.
+TEST(SenTanZa, ManyCopiesOfOneCircleAnswerAtOnce)
+{
+    Drawing d;
+    for (int k = 0; k < 30000; ++k)
+        d.add(Circle(200, 150, 30));
+    const auto start = std::chrono::steady_clock::now();
+    const Snap s = SnapAt(d, 230.5, 150.2);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ExpectSnap(s, 200, 150);
+    EXPECT_LT(seconds, 1.0);
+}
+
 TEST(SegNearSquareRule, BoxCrossingAndTinySquares)
 {
     EXPECT_TRUE(SegNearSquare(-10, 0.5, 10, 0.5, 0, 0, 1));
