@@ -24,12 +24,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include <map>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -324,8 +326,59 @@ void BM_Baseline_DrawListWalk(benchmark::State& state)
     }
 }
 
+// Where the bounds of the pair passes prune nothing: 10^5 lines within the
+// aperture that meet at one point (every other one ends there, the others
+// pass through it), the click 1.7 beside it (range 0); or 10^5 parallel
+// lines 0.00008 apart and one across them, the click between two of them
+// (range 1). A click took minutes before the lines' pass left out the
+// lines through its best crossing and had a budget of pairs.
+void BM_SenTanZaCrowded(benchmark::State& state)
+{
+    constexpr int n = 100000;
+    constexpr double px = 500, py = 350;
+    const bool parallel = state.range(0) == 1;
+    Tdrawinp s;
+    TRRmoziretu2 styles{};
+    s.Fdata.reserve(n + 1);
+    auto add = [&](double x1, double y1, double x2, double y2) {
+        Rdata r;
+        r.ztyp = DrSen;
+        r.typ = 1;
+        r.col = 1;
+        r.x1 = x1;
+        r.y1 = y1;
+        r.x2 = x2;
+        r.y2 = y2;
+        s.Fdata.push_back(r);
+    };
+    for (int k = 0; k < n; ++k) {
+        if (parallel) {
+            const double y = py - 4 + 8.0 * k / n;
+            add(px - 100, y, px + 100, y);
+        } else {
+            const double t = 2 * std::numbers::pi * (k + 0.25) / n, r = 20 + k % 100;
+            const double dx = r * std::cos(t), dy = r * std::sin(t);
+            add(px + dx, py + dy, (k % 2) ? px - dx : px, (k % 2) ? py - dy : py);
+        }
+    }
+    if (parallel)
+        add(px + 3.4, py - 10, px + 3.4, py + 10);
+    s.Yosi_inp(SheetW, SheetH);
+    s.sakugaahan_kei(0, 0, SheetW, SheetH, 1.0, false);
+    const double cx = px + 1.5, cy = parallel ? py + 0.81003 : py + 0.8;
+    int64_t found = 0;
+    for (auto _ : state) {
+        double x = cx, y = cy;
+        found += SenTanZa(s, x, y, 1.0, 0, {}, styles, false);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(BM_SenTanZaCrowded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SenTanZa)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapOnCandidates)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapCalculator)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
