@@ -14,6 +14,8 @@
 //   ./build/bench/snap_bench
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
 
+#include "fitted_view.h"
+
 #include "model/tdrawinp.h"
 #include "model/text_style.h"
 #include "platform/piece_io.h"
@@ -341,15 +343,7 @@ void BM_SenTanZaCrowded(benchmark::State& state)
     TRRmoziretu2 styles{};
     s.Fdata.reserve(n + 1);
     auto add = [&](double x1, double y1, double x2, double y2) {
-        Rdata r;
-        r.ztyp = DrSen;
-        r.typ = 1;
-        r.col = 1;
-        r.x1 = x1;
-        r.y1 = y1;
-        r.x2 = x2;
-        r.y2 = y2;
-        s.Fdata.push_back(r);
+        s.Fdata.push_back(PlainLine(x1, y1, x2, y2));
     };
     for (int k = 0; k < n; ++k) {
         if (parallel) {

@@ -40,6 +40,18 @@ void ExpectSnap(const Snap& s, double x, double y)
     EXPECT_NEAR(s.y, y, 1e-9);
 }
 
+// The snap at (x, y) is (ex, ey), answered within a second: a bound
+// generous for the sanitized build on a loaded machine of two cores.
+void ExpectSnapAtOnce(Drawing& d, double x, double y, double ex, double ey)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Snap s = SnapAt(d, x, y);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ExpectSnap(s, ex, ey);
+    EXPECT_LT(seconds, 1.0);
+}
+
 } // namespace
 
 TEST(SenTanZa, EmptySheetSnapsToPaperCornersOnly)
@@ -202,8 +214,7 @@ TEST(SenTanZa, RefillsTheCandidateList)
 // one note meet at its landing: a right click beside that point answers at
 // once, with the point. Lines through one point are paired once with the
 // ones not through it, and a pass has a budget of pairs after which it
-// takes what it found; the time is bounded generously for the sanitized
-// build on a loaded machine of two cores.
+// takes what it found.
 TEST(SenTanZa, ManyLinesMeetingAtOnePointAnswerAtOnce)
 {
     constexpr int n = 100000;
@@ -224,12 +235,7 @@ TEST(SenTanZa, ManyLinesMeetingAtOnePointAnswerAtOnce)
         }
         // The pointer 1.7 from the point (1.5 and 0.8 off it), in the
         // aperture of 4 at zoom 1; every other end lies 20 or more away.
-        const auto start = std::chrono::steady_clock::now();
-        const Snap s = SnapAt(d, px + 1.5, py + 0.8);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ExpectSnap(s, px, py);
-        EXPECT_LT(seconds, 1.0);
+        ExpectSnapAtOnce(d, px + 1.5, py + 0.8, px, py);
     }
 }
 
@@ -250,12 +256,7 @@ TEST(SenTanZa, ManyParallelLinesAndOneAcrossAnswerAtOnce)
         d.add(Line(100, y, 300, y));
     }
     d.add(Line(203.4, 140, 203.4, 160));
-    const auto start = std::chrono::steady_clock::now();
-    const Snap s = SnapAt(d, 201.5, 150.81003);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ExpectSnap(s, 203.4, 150.81);
-    EXPECT_LT(seconds, 1.0);
+    ExpectSnapAtOnce(d, 201.5, 150.81003, 203.4, 150.81);
 }
 
 // Copies of one circle laid on one another, as a copy placed where its
@@ -267,12 +268,7 @@ TEST(SenTanZa, ManyCopiesOfOneCircleAnswerAtOnce)
     Drawing d;
     for (int k = 0; k < 30000; ++k)
         d.add(Circle(200, 150, 30));
-    const auto start = std::chrono::steady_clock::now();
-    const Snap s = SnapAt(d, 230.5, 150.2);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ExpectSnap(s, 200, 150);
-    EXPECT_LT(seconds, 1.0);
+    ExpectSnapAtOnce(d, 230.5, 150.2, 200, 150);
 }
 
 TEST(SegNearSquareRule, BoxCrossingAndTinySquares)

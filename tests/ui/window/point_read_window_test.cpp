@@ -12,9 +12,7 @@
 #include "ui/panels/line_panel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -40,7 +38,6 @@ struct PointReadWindow : filetest::FileWindowTest {
     }
 
     TcadBox& box() const { return *w->cadBox1; }
-    QWidget* canvas() const { return w->canvasWidget; }
     Tpointdbl world(QPoint p) const { return box().PixelToWorld(p.x(), p.y()); }
 
     // 10^5 lines meeting at the landing, 40 to 290 pixels long, all round
@@ -71,30 +68,18 @@ struct PointReadWindow : filetest::FileWindowTest {
         settle();
     }
 
-    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent e(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &e);
-    }
-    void moveTo(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
     void leftClick(QPoint at)
     {
-        moveTo(at);
-        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        clickCanvas(at);
         settle();
     }
-    // A right click at the pixel; the seconds from the press until the
-    // window has done what it queued.
+    // A right click at the pixel; the seconds from the move there until
+    // the window has done what it queued.
     double timedRightClick(QPoint at)
     {
-        moveTo(at);
-        settle();
         QElapsedTimer clock;
         clock.start();
-        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        clickCanvas(at, Qt::RightButton);
         settle();
         return clock.elapsed() / 1000.0;
     }
@@ -150,7 +135,6 @@ TEST_F(PointReadWindow, TheBasePointOfACopyIsReadAtOnceBesideALanding)
     auto* panel = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
     ASSERT_NE(panel, nullptr);
     leftClick(QPoint(50, 430)); // a range round the small line alone
-    moveTo(QPoint(110, 450));
     leftClick(QPoint(110, 450));
     ASSERT_TRUE(panel->SpeedButton4->isEnabled());
     QTest::mouseClick(panel->SpeedButton4, Qt::LeftButton); // 範囲確定
@@ -158,7 +142,6 @@ TEST_F(PointReadWindow, TheBasePointOfACopyIsReadAtOnceBesideALanding)
 
     EXPECT_LT(timedRightClick(Beside), 1.0);
     const QPoint to(Landing.x() + 150, Landing.y() + 100);
-    moveTo(to);
     leftClick(to);
     ASSERT_EQ(figures(), before + 1);
     const Rdata& copy = b.MyDraw1->Fdata[figures() - 1];
