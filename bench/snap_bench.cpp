@@ -368,6 +368,7 @@ void BM_SenTanZaCrowded(benchmark::State& state)
         benchmark::DoNotOptimize(y);
     }
     state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["candidates"] = static_cast<double>(s.M_SakugaData.size());
 }
 
 } // namespace
