@@ -129,13 +129,21 @@ void TcadBox::RenewPrompt()
     // Forgotten first, so that the step's text reaches the window even when
     // it is the text said before the switch.
     Hint.clear();
+    const bool offCanvas = Ring_NaiGai;
+    const bool nothingShown = P_Switch;
     if (ModeHandler move = registry.handlers(FButonType).Move)
         move(*this, ShiftState{}, Mouseichi_x, Mouseichi_y);
+    // What the step drew at the last point goes again at once, as it goes
+    // when the pointer leaves, and its preview comes with the first move.
     // With the pointer off the canvas (a key pressed over the panel) no
-    // leave follows: what the step drew at the last point goes at once.
-    if (Ring_NaiGai) {
+    // leave follows. Over the canvas the pointer rests where it last
+    // clicked: a preview drawn in XOR there lies exactly over the figure
+    // just placed and takes it off the screen. A band the step had on the
+    // screen before is its own to keep.
+    if (offCanvas || nothingShown) {
         Ring_NaiGai = false;
         Rubber_Kesi();
+        Ring_NaiGai = offCanvas;
     }
     if (Hint.isEmpty())
         Msg(QString());

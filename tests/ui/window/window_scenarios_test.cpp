@@ -833,11 +833,12 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
 }
 
 // A mode whose first step draws a mark at the cursor (the intersection
-// cut's square, the polygon of a given size) draws it at once at the last
-// point after Esc, to show its prompt. Whether drawn so or by a move, the
-// mark goes when the pointer leaves the canvas for the panel, and Esc
-// pressed with the pointer there draws none: the canvas shows the drawing
-// as it was before the pointer came.
+// cut's square, the polygon of a given size) shows its prompt at once
+// after Esc but draws the mark only with the next move: at the resting
+// pointer it would lie over what the last click made. The mark goes when
+// the pointer leaves the canvas for the panel, and Esc pressed with the
+// pointer there draws none: the canvas shows the drawing as it was before
+// the pointer came.
 TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
 {
     addLine(QPoint(150, 200), QPoint(450, 200), 1);
@@ -892,9 +893,14 @@ TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
         EXPECT_EQ(buffer(), before) << "the mark drawn by the move";
 
         enter(crossing + QPoint(20, 10));
+        const QImage resting = buffer();
         QTest::keyClick(window(), Qt::Key_Escape);
         settle();
-        ASSERT_NE(buffer(), before) << "the first step is drawn at once";
+        EXPECT_FALSE(box().Hint.trimmed().isEmpty()) << "the step's prompt at once";
+        EXPECT_EQ(buffer(), before) << "no mark at the resting pointer after Esc";
+        moveTo(crossing + QPoint(20, 10));
+        settle();
+        EXPECT_EQ(buffer(), resting) << "the mark comes with the move";
         leaveForThePanel();
         EXPECT_EQ(buffer(), before) << "the mark drawn after Esc";
 
