@@ -9,12 +9,10 @@
 #include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/copy/clip_stock.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "support/drawing_capture.h"
 #include "ui/canvas_widget.h"
-#include "ui/controls/combo_calc.h"
 #include "ui/dialogs/elevation_fitting_dialog.h"
 #include "ui/panels/circle_panel.h"
 #include "ui/panels/fittings_panel.h"
@@ -28,6 +26,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 namespace esc_after_placing_window_test {
 
@@ -81,17 +80,27 @@ struct EscAfterPlacing : filetest::FileWindowTest {
         settle();
     }
 
+    // The command of action `action` (its panel in slot `slot`) and the
+    // panel's tool button: true when the canvas then places in `mode`.
+    template <class Panel>
+    bool startTool(int action, int slot, QToolButton* Panel::*tool, Sbuttontype mode)
+    {
+        w->Action[action]->trigger();
+        settle();
+        auto* p = dynamic_cast<Panel*>(w->MyFrame[slot]);
+        if (!p)
+            return false;
+        QTest::mouseClick(p->*tool, Qt::LeftButton);
+        settle();
+        return box().FButonType == mode;
+    }
     // "建具", "立面", "作成" and OK: the window of the record.
     bool startElevationFitting()
     {
-        w->Action[58]->trigger();
-        settle();
-        auto* p = dynamic_cast<ui::TFrame32*>(w->MyFrame[31]);
-        if (!p)
+        if (!startTool(58, 31, &ui::TFrame32::SpeedButton3, dtBuzaikotei2))
             return false;
-        QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
         uitest::WhenShown<ui::TFmtategu4>([](ui::TFmtategu4& d) { d.Button3->click(); });
-        QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(dynamic_cast<ui::TFrame32*>(w->MyFrame[31])->SpeedButton4, Qt::LeftButton);
         settle();
         return box().FButonType == dtBuzaikotei2;
     }
@@ -141,57 +150,17 @@ TEST_F(EscAfterPlacing, WhatEveryPlacingCommandPlacedStays)
 {
     const std::pair<const char*, std::function<bool()>> placings[] = {
         {"建具 立面", [this] { return startElevationFitting(); }},
-        {"建具 平面",
-         [this] {
-             w->Action[58]->trigger();
-             settle();
-             auto* p = dynamic_cast<ui::TFrame32*>(w->MyFrame[31]);
-             if (!p)
-                 return false;
-             QTest::mouseClick(p->SpeedButton1, Qt::LeftButton);
-             return box().FButonType == dtBuzaikotei;
-         }},
-        {"○ 寸法",
-         [this] {
-             w->Action[13]->trigger();
-             settle();
-             auto* p = dynamic_cast<ui::TFrame12*>(w->MyFrame[11]);
-             if (!p)
-                 return false;
-             QTest::mouseClick(p->RadioButton5, Qt::LeftButton);
-             return box().FButonType == dtEnKotei;
-         }},
+        {"建具 平面", [this] { return startTool(58, 31, &ui::TFrame32::SpeedButton1, dtBuzaikotei); }},
+        {"○ 寸法", [this] { return startTool(13, 11, &ui::TFrame12::RadioButton5, dtEnKotei); }},
         {"△ 寸法",
-         [this] {
-             w->Action[35]->trigger();
-             settle();
-             auto* p = dynamic_cast<ui::TFrame25*>(w->MyFrame[24]);
-             if (!p)
-                 return false;
-             p->SpeedButton2->click();
-             return box().FButonType == dttakakukeikotei;
-         }},
-        {"□ 固定寸法",
-         [this] {
-             w->Action[9]->trigger();
-             settle();
-             auto* p = dynamic_cast<ui::TFrame2*>(w->MyFrame[1]);
-             if (!p)
-                 return false;
-             QTest::mouseClick(p->ToolButton2, Qt::LeftButton);
-             return box().FButonType == dtBoxsunpo;
-         }},
+         [this] { return startTool(35, 24, &ui::TFrame25::SpeedButton2, dttakakukeikotei); }},
+        {"□ 固定寸法", [this] { return startTool(9, 1, &ui::TFrame2::ToolButton2, dtBoxsunpo); }},
         {"ｽﾄｯｸﾃﾞ-ﾀ読込",
          [this] {
-             TcadBox& b = box();
-             b.MyDraw1->CopyData_cls();
-             b.MyDraw1->FCopydata.push_back(storetest::Line(0, 0, 30, 20));
-             b.Dstart = {0, 0};
-             Clip_Copy(b);
-             b.MyDraw1->CopyData_cls();
+             filetest::PutStock(box(), {storetest::Line(0, 0, 30, 20)});
              w->Action[49]->trigger();
              settle();
-             return b.FButonType == dtCopyTazuMen;
+             return box().FButonType == dtCopyTazuMen;
          }},
     };
     for (const auto& [name, start] : placings) {

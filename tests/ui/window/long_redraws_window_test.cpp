@@ -83,9 +83,7 @@ struct LongRedraws : filetest::FileWindowTest {
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &e);
+        filetest::SendMouse(canvas(), type, at, button, held);
     }
     void bothButtons(QPoint from, QPoint to)
     {
