@@ -88,15 +88,6 @@ QRegion BoxedTextArea(TcadBox& b, int x, int y, const QString& text, int margin 
     return QRegion(box.adjusted(-margin, -margin, margin, margin) & QRect(0, 0, b.Width, b.Height));
 }
 
-// The canvas's top band where the file message (at pixel (4, 1)) and the
-// step prompt (at (10, 5)) are written in 12-point letters: both boxes lie
-// within it, whatever their texts.
-QRegion MessageBand(const TcadBox& b)
-{
-    const double em = 12.0 * 96.0 * b.kakudairitu / 72.0;
-    return QRegion(0, 0, b.Width, 5 + static_cast<int>(std::ceil(2 * em)));
-}
-
 // The drawing painted again over `area`, the clip a caller set kept.
 void RepaintKeepingClip(TcadBox& b, const QRegion& area)
 {
@@ -129,13 +120,21 @@ void TcadBox::RenewPrompt()
     // Forgotten first, so that the step's text reaches the window even when
     // it is the text said before the switch.
     Hint.clear();
+    const bool offCanvas = Ring_NaiGai;
+    const bool nothingShown = P_Switch;
     if (ModeHandler move = registry.handlers(FButonType).Move)
         move(*this, ShiftState{}, Mouseichi_x, Mouseichi_y);
+    // What the step drew at the last point goes again at once, as it goes
+    // when the pointer leaves, and its preview comes with the first move.
     // With the pointer off the canvas (a key pressed over the panel) no
-    // leave follows: what the step drew at the last point goes at once.
-    if (Ring_NaiGai) {
+    // leave follows. Over the canvas the pointer rests where it last
+    // clicked: a preview drawn in XOR there lies exactly over the figure
+    // just placed and takes it off the screen. A band the step had on the
+    // screen before is its own to keep.
+    if (offCanvas || nothingShown) {
         Ring_NaiGai = false;
         Rubber_Kesi();
+        Ring_NaiGai = offCanvas;
     }
     if (Hint.isEmpty())
         Msg(QString());
@@ -167,12 +166,17 @@ void TcadBox::file_Msg(const QString& S)
     FileMessageArea |= BoxedTextArea(*this, 4, 1, S);
 }
 
-// The corner is painted again before the notice is written, so that it never
-// lies over the letters of a prompt there; a prompt written later takes it
-// off (Gamen_Msg), and so does the window once its time is up.
+// What stands in the corner is painted out before the notice is written,
+// so that it never lies over the letters of a prompt there; a prompt
+// written later takes it off (Gamen_Msg), and so does the window once its
+// time is up. Only the prompt's and the last notice's boxes are painted
+// again: every repaint walks the whole drawing in view, and after a full
+// redraw (a Back) nothing stands there.
 void TcadBox::CornerNotice(const QString& text)
 {
-    RepaintKeepingClip(*this, MessageBand(*this));
+    const QRegion standing = PromptArea | FileMessageArea;
+    if (!standing.isEmpty())
+        RepaintKeepingClip(*this, standing);
     file_Msg(text);
     if (host)
         host->cornerNoticeShown();

@@ -691,7 +691,9 @@ public:
     // The running step's prompt after a switch that no mouse move follows
     // (a cancel, another command, another panel): the step is moved to the
     // point the mouse was last seen at, as a move on that spot would, and
-    // a mode that prompts nothing leaves the status text empty.
+    // a mode that prompts nothing leaves the status text empty. What the
+    // move drew there is taken off again: the preview comes with the next
+    // move of the mouse.
     void RenewPrompt();
     void Gamen_Msg(const QString& text, bool flag);
     void file_Msg(const QString& S);

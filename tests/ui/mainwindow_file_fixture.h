@@ -7,6 +7,7 @@
 #include "model/native_file_fixtures.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/copy/clip_stock.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
 #include "platform/printer_unit.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -231,18 +233,35 @@ inline void MoveOver(QWidget* w, QPoint at)
     QCoreApplication::sendPostedEvents();
 }
 
+// One mouse event at a pixel of a widget: `button` the one pressed or
+// released, `held` the buttons down after it.
+inline void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 // A left click at a pixel of a widget as the user gives it: the move
 // there, the press and the release, then the events they posted.
 inline void LeftClickAt(QWidget* w, QPoint at)
 {
-    const auto send = [w, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    SendMouse(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     QCoreApplication::sendPostedEvents();
+}
+
+// The stock data on the clipboard as ｽﾄｯｸﾃﾞ-ﾀ読込 reads it: the figures
+// about the base point (0, 0); the copy data is left empty.
+inline void PutStock(TcadBox& b, std::initializer_list<Rdata> figures)
+{
+    b.MyDraw1->CopyData_cls();
+    for (const Rdata& r : figures)
+        b.MyDraw1->FCopydata.push_back(r);
+    b.Dstart = {0, 0};
+    Clip_Copy(b);
+    b.MyDraw1->CopyData_cls();
 }
 
 } // namespace filetest

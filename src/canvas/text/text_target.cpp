@@ -18,7 +18,13 @@ namespace {
 template <class Write>
 void XorLetters(platform::GdiCanvas& dest, QRectF reach, TColor color, Write&& write)
 {
-    const QRect area = reach.toAlignedRect().intersected(QRect(0, 0, dest.width(), dest.height()));
+    // Cut in doubles first: a far run reaches past the integers, where the
+    // whole pixels of the reach would wrap.
+    const QRect surface(0, 0, dest.width(), dest.height());
+    if (!std::isfinite(reach.left()) || !std::isfinite(reach.top()) ||
+        !std::isfinite(reach.right()) || !std::isfinite(reach.bottom()))
+        return;
+    const QRect area = (reach & QRectF(surface)).toAlignedRect() & surface;
     if (area.isEmpty())
         return;
     QImage scratch(area.size(), QImage::Format_RGB32);

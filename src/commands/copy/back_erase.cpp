@@ -86,34 +86,12 @@ BackEraseCuts UrakesiCuts(const Tdrawinp& store, std::span<const TpointDblDbl2> 
     return out;
 }
 
-void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
-                      double kakudo, double b_x, double b_y)
-{
-    const double z = box.SunPo.Zikukaku;
-    SenUrakesi_Zikou(box, model::MakeCopyPlacement(x0, y0, heiko, kx, ky,
-                                                   model::CopyTurnAngle(kakudo, z, b_x, b_y, true),
-                                                   z, b_x, b_y));
-}
+namespace {
 
-void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool joinOperation)
+// The drawing cut under the outline, on the screen at once.
+void CutUnderBackEraseOutline(TcadBox& box, const BackEraseOutline& outline)
 {
     Tdrawinp& store = *box.MyDraw1;
-    // Begun before any check: the copy the caller adds next must never
-    // join an older operation, whether or not anything is cut here.
-    if (!joinOperation)
-        store.BeginOperation();
-    if (store.FCopydata.empty())
-        return;
-    if (store.FCopydata.Count() > kMostBackEraseItems) {
-        platform::ShowMessage(QStringLiteral(u"図形線総数300本以上は裏消は実行できません!"));
-        return;
-    }
-    box.Gamen_Msg(QStringLiteral(u" 計算中 "), false);
-    const BackEraseOutline outline = UrakesiOutline(
-        {store.FCopydata.begin(), store.FCopydata.end()}, placement, box.SunPo.UraSenDelsenTyp,
-        box.FSenUrakesicol);
-    if (outline.items == 0 || store.Fdata.Count() == 0)
-        return;
     const BackEraseCuts cuts = UrakesiCuts(store, outline.edges, box.SunPo.BoxnaiHan,
                                            box.FHorakuHanDel, box.DelsenNo, box.DelsenNo2);
 
@@ -146,5 +124,41 @@ void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool 
     box.Ring_Draw();
     box.Ring_Switch = true;
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
+}
+
+} // namespace
+
+void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
+                      double kakudo, double b_x, double b_y)
+{
+    const double z = box.SunPo.Zikukaku;
+    SenUrakesi_Zikou(box, model::MakeCopyPlacement(x0, y0, heiko, kx, ky,
+                                                   model::CopyTurnAngle(kakudo, z, b_x, b_y, true),
+                                                   z, b_x, b_y));
+}
+
+void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool joinOperation)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    // Begun before any check: the copy the caller adds next must never
+    // join an older operation, whether or not anything is cut here.
+    if (!joinOperation)
+        store.BeginOperation();
+    if (store.FCopydata.empty())
+        return;
+    if (store.FCopydata.Count() > kMostBackEraseItems) {
+        platform::ShowMessage(QStringLiteral(u"図形線総数300本以上は裏消は実行できません!"));
+        return;
+    }
+    box.Gamen_Msg(QStringLiteral(u" 計算中 "), false);
+    const BackEraseOutline outline = UrakesiOutline(
+        {store.FCopydata.begin(), store.FCopydata.end()}, placement, box.SunPo.UraSenDelsenTyp,
+        box.FSenUrakesicol);
+    if (outline.items != 0 && store.Fdata.Count() != 0)
+        CutUnderBackEraseOutline(box, outline);
+    // The end is told however it came out, a copy with no outline line of
+    // the chosen colours too: the notice goes by itself, where " 計算中 "
+    // would stand until the next redraw.
     box.CornerNotice(QStringLiteral(u" 終  了 "));
 }
+

@@ -39,17 +39,20 @@ void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, bool joinOp
         if (model::PlaceCopyItem(w, placement))
             fill.ZukeiSenAdd(w);
     }
-    if (!boundary(fill))
-        return;
-    fill.HaniSenKei(45, 5, 5, 1);
-    if (!fill.MySenData.empty()) {
-        // The pieces are their own operation, unless the caller began one
-        // for them: the first added one begins it.
-        if (!joinOperation)
-            store.BeginOperation();
-        box.Rdata_Draw2D(fill.MySenData);
+    if (boundary(fill)) {
+        fill.HaniSenKei(45, 5, 5, 1);
+        if (!fill.MySenData.empty()) {
+            // The pieces are their own operation, unless the caller began
+            // one for them: the first added one begins it.
+            if (!joinOperation)
+                store.BeginOperation();
+            box.Rdata_Draw2D(fill.MySenData);
+        }
+        store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,
+                             false);
     }
-    store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
+    // The end is told however it came out, on an empty drawing too: the
+    // notice goes by itself, where " 計算中 " would stand until a redraw.
     box.CornerNotice(QStringLiteral(u" 完  了 "));
 }
 

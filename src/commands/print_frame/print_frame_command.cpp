@@ -210,15 +210,28 @@ bool FramePanelCallActs(const TcadBox& box)
            !(box.Ring_NaiGai && box.FB_Switch == _Bswitch::_off);
 }
 
+// A frame is on the screen: the placed one, or the rubber frame at the
+// corners and angle it was drawn with. The pointer over the canvas is no
+// sign of one: a leave took it off, and coming back (as when the printer's
+// dialog over the canvas closes) draws none until the next move.
+bool FrameShown(const TcadBox& box)
+{
+    return box.FB_Switch == _Bswitch::on1 || !box.P_Switch;
+}
+
 } // namespace
 
 void Print_HaniHen(TcadBox& box)
 {
     if (!FramePanelCallActs(box))
         return;
-    FrameRubberPen(box);
-    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
-    FrameCopyMode(box);
+    // The outline taken off is the one drawn, at its corners: a paper set
+    // up since then does not change them until the next move.
+    if (FrameShown(box)) {
+        FrameRubberPen(box);
+        FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+        FrameCopyMode(box);
+    }
     box.FB_Switch = _Bswitch::_off;
     box.S_button = _M_button::R;
     box.P_Switch = true;
@@ -226,7 +239,9 @@ void Print_HaniHen(TcadBox& box)
 
 void Print_KaitenHen(TcadBox& box)
 {
-    if (!FramePanelCallActs(box))
+    // With no frame on the screen there is none to turn, and none for the
+    // range change that follows to take off.
+    if (!FramePanelCallActs(box) || !FrameShown(box))
         return;
     FrameRubberPen(box);
     FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);

@@ -20,12 +20,13 @@ void PrintSen_Esc(TcadBox& box);
 // The rubber frame drawn once more while it is on the screen.
 void PrintSen_Band(TcadBox& box);
 
-// The panel's range change: the frame leaves the screen and the command is
-// back where no frame is placed; the next move shows the new rubber frame.
+// The panel's range change: the frame on the screen, placed or following
+// the pointer, leaves it and the command is back where no frame is placed;
+// the next move shows the new rubber frame.
 void Print_HaniHen(TcadBox& box);
-// After a change of paper or of the quarter turn: the stored outline is
-// drawn at the rubber angle and at the frame angle, and the frame counts as
-// placed; the panel calls Print_HaniHen next.
+// After a change of paper or of the quarter turn: a frame on the screen is
+// drawn at the rubber angle and at the frame angle, and counts as placed;
+// the panel calls Print_HaniHen next.
 void Print_KaitenHen(TcadBox& box);
 // The command taken up again after a drawing was opened under it (the
 // opening leaves the canvas without a command): a frame that was placed

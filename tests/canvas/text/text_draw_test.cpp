@@ -6,10 +6,12 @@
 #include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_target.h"
+#include "platform/font_faces.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
 #include <QFontInfo>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +447,44 @@ TEST_F(TextDrawTest, XorTwiceRestoresTheBuffer)
     }
     EXPECT_EQ(box.backBuffer, before);
     box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+// A run in XOR whose reach runs past the integers on both sides of the view
+// still reaches the view: the black square of a 10-pixel font, which fills
+// about 1.2 to 8.7 pixels of its cell each way, enlarged 10^8 times and
+// moved by -4.95 x 10^8 pixels each way, lies over the whole view; the
+// run's reach of 3 x (10 + 2) = 36 pixels about its origin spans from
+// -4.095 x 10^9 to 3.105 x 10^9 pixels each way. Cut to the view first, the
+// letters go over every pixel, and a second run takes them off again.
+TEST_F(TextDrawTest, AnXorRunReachingPastTheIntegersStillCoversTheView)
+{
+    box.backBuffer.fill(0xFF404040u);
+    const QImage before = box.backBuffer.copy();
+    canvas::TextRunOut run;
+    run.text = QStringLiteral(u"■");
+    run.font.Name = platform::FontFamilyForFace(u"ＭＳ ゴシック");
+    run.font.Height = -10;
+    run.direct2D = true;
+    run.transform = QTransform(1e8, 0, 0, 1e8, -4.95e8, -4.95e8);
+    platform::Direct2DCanvas pass(box.FCanvas);
+    pass.Pen.Mode = platform::pmXor;
+    pass.Font.Color = 0xFFFFFF;
+    pass.BeginDraw();
+    {
+        canvas::Direct2DTextTarget t(box, pass);
+        t.Run(run);
+    }
+    int changed = 0;
+    for (int y = 0; y < box.backBuffer.height(); ++y)
+        for (int x = 0; x < box.backBuffer.width(); ++x)
+            changed += box.backBuffer.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(changed, 400 * 200) << "the square over every pixel of the view";
+    {
+        canvas::Direct2DTextTarget t(box, pass);
+        t.Run(run);
+    }
+    pass.EndDraw();
+    EXPECT_EQ(box.backBuffer, before);
 }
 
 TEST_F(TextDrawTest, TransformBackToIdentityAndFontKept)

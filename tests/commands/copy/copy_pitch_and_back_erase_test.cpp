@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -499,6 +501,22 @@ TEST_F(BackErase, TheRangeHatchClipsTheCopysLinesToTheSquare)
         box().FWriteReiya_No = 0;
     }
     box().MyHachiTen.reset();
+}
+
+// On a drawing without figures the range hatch has no boundary: nothing is
+// added, and its notice of the end takes the place of its " 計算中 ", as
+// after a hatch that ran.
+TEST_F(BackErase, TheRangeHatchOnAnEmptyDrawingEndsWithItsNotice)
+{
+    take(Square());
+    ASSERT_EQ(store().Fdata.Count(), 0);
+    box().Paint_original(false);
+    UrakesiHachi_Zikou(box(), 0, 0, 0, 0, 0, 0, 1, 1);
+    EXPECT_EQ(store().Fdata.Count(), 0);
+    const QImage shown = box().backBuffer.copy();
+    box().Paint_original(false);
+    box().CornerNotice(QStringLiteral(u" 完  了 "));
+    EXPECT_TRUE(shown == box().backBuffer) << "the notice of the end, not the one of the work";
 }
 
 TEST_F(BackErase, TheRangeHatchesRefuseTheirItemLimits)

@@ -6,7 +6,6 @@
 #include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/copy/clip_stock.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "ui/mainwindow/main_window.h"
@@ -39,9 +38,7 @@ struct PickWindow : filetest::FileWindowTest {
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &e);
+        filetest::SendMouse(canvas(), type, at, button, held);
     }
 
     // A drag with the buttons `held` (pressed in their order, released in
@@ -153,11 +150,7 @@ TEST_F(PickWindow, DragsAfterThePointOnACircleLeaveEscAndBackAnswering)
 TEST_F(PickWindow, TheStockIsPlacedAgainAfterBack)
 {
     TcadBox& b = box();
-    b.MyDraw1->CopyData_cls();
-    b.MyDraw1->FCopydata.push_back(storetest::Line(0, 0, 10, 0));
-    b.Dstart = {0, 0};
-    Clip_Copy(b);
-    b.MyDraw1->CopyData_cls();
+    filetest::PutStock(b, {storetest::Line(0, 0, 10, 0)});
     w->Action[49]->trigger(); // ｽﾄｯｸﾃﾞ-ﾀ読込
     settle();
     ASSERT_EQ(b.FButonType, dtCopyTazuMen);

@@ -2,7 +2,9 @@
 // printer set-up opens at the drawing's paper and orientation and offers no
 // copies; "印刷" and a confirmed set-up bring a frame larger than the view
 // into view; after "F選択" has loaded the first file the frame command goes
-// on at once with the set-up in force.
+// on at once with the set-up in force; after a set-up that changes the
+// paper only the new frame is on the canvas, following the pointer, then
+// placed.
 
 #include "ui/mainwindow_file_fixture.h"
 #include "ui/print_window_fixture.h"
@@ -17,6 +19,7 @@
 #include "ui/panels/print_panel.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace print_setup_window_test {
 
@@ -36,6 +40,8 @@ namespace {
 using ui::TFrame8;
 
 constexpr uint8_t kA3 = 3; // the drawing's paper: 420 x 298 mm, landscape
+
+std::pair<int, int> Lines(int down, int across) { return {down, across}; }
 
 struct PrintSetupWindowTest : filetest::FileWindowTest {
     platform::TNkPrinter* printerOf = nullptr;
@@ -110,6 +116,51 @@ struct PrintSetupWindowTest : filetest::FileWindowTest {
             if (shown.rect().contains(x + dx, y) && (shown.pixel(x + dx, y) & 0xFFFFFFu) == colour)
                 return true;
         return false;
+    }
+    // The frame's lines the window shows, placed or following the pointer,
+    // (down, across): the columns, and the rows, that hold a run of 50
+    // pixels or more of the frame's colours, neighbours counted as one line.
+    std::pair<int, int> frameLines() const
+    {
+        const TcadBox& b = *w->cadBox1;
+        const QImage shown =
+            w->canvasWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb placed = platform::TColorToRgb(0xFFFF00) & 0xFFFFFFu;
+        const QRgb rubber = platform::TColorToRgb(b.XorPenColor(0xFFFF00) ^ b.Color) & 0xFFFFFFu;
+        const auto frameAt = [&](int x, int y) {
+            const QRgb c = shown.pixel(x, y) & 0xFFFFFFu;
+            return c == placed || c == rubber;
+        };
+        const auto lines = [](int count, int length, const auto& at) {
+            int found = 0;
+            bool before = false;
+            for (int i = 0; i < count; ++i) {
+                int run = 0, longest = 0;
+                for (int j = 0; j < length; ++j) {
+                    run = at(i, j) ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+                const bool line = longest >= 50;
+                found += line && !before;
+                before = line;
+            }
+            return found;
+        };
+        const int across = lines(shown.height(), shown.width(), [&](int y, int x) { return frameAt(x, y); });
+        const int down = lines(shown.width(), shown.height(), [&](int x, int y) { return frameAt(x, y); });
+        return {down, across};
+    }
+    // The pointer off the canvas and onto it, as the canvas is told.
+    void leaveCanvas()
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->canvasWidget, &leave);
+    }
+    void enterCanvas(QPoint at)
+    {
+        const QPointF p(at);
+        QEnterEvent enter(p, p, w->canvasWidget->mapToGlobal(p));
+        QApplication::sendEvent(w->canvasWidget, &enter);
     }
 };
 
@@ -224,6 +275,49 @@ TEST_F(PrintSetupWindowTest, AfterChoosingFilesTheFrameCommandGoesOnAtOnce)
     EXPECT_TRUE(frameShown(platform::TColorToRgb(0xFFFF00) & 0xFFFFFFu));
     moveTo(viewCentre() + QPoint(40, 0));
     EXPECT_DOUBLE_EQ(b.Pleft_x, placedX) << "a placed frame does not follow the pointer";
+}
+
+// 印刷 opens at the drawing's A3 landscape: a frame of 400 by 277 mm follows
+// the pointer. The pointer goes to "用紙ｻｲｽﾞ設定", which takes the frame
+// off the canvas; in the printer's dialog, which lies over the canvas, A4
+// portrait is chosen, 190 by 277 mm; OK leaves the pointer over the canvas.
+// The next move shows the new frame alone and a click places it: the
+// window shows two lines across and two down, the placed frame's.
+TEST_F(PrintSetupWindowTest, ASetUpLeavesOnlyTheFrameOfTheNewPaper)
+{
+    TcadBox& b = *w->cadBox1;
+    TFrame8* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(frameFitsTheView());
+    moveTo(viewCentre());
+    ASSERT_FALSE(b.P_Switch);
+    EXPECT_NEAR(b.Print_width, 400, 0.2);
+    EXPECT_EQ(frameLines(), Lines(2, 2)) << "the frame following the pointer";
+
+    leaveCanvas();
+    EXPECT_EQ(frameLines(), Lines(0, 0)) << "the pointer over the panel";
+    const QPoint okOverTheCanvas = viewCentre() + QPoint(60, 40);
+    uitest::WhenShown<QPrintDialog>([&](QPrintDialog& d) {
+        d.printer()->setPageSize(QPageSize(QPageSize::A4));
+        d.printer()->setPageOrientation(QPageLayout::Portrait);
+        d.done(QDialog::Accepted);
+        enterCanvas(okOverTheCanvas);
+    });
+    panel->SpeedButton2->click();
+    settle();
+    EXPECT_NEAR(b.Print_width, 190, 0.2);
+    EXPECT_NEAR(b.Print_Height, 277, 0.2);
+    EXPECT_EQ(frameLines(), Lines(0, 0)) << "nothing of the frame before a move";
+
+    const QPoint spot = viewCentre() + QPoint(80, 30);
+    moveTo(okOverTheCanvas + QPoint(5, 0));
+    moveTo(spot);
+    EXPECT_EQ(frameLines(), Lines(2, 2)) << "the new frame following the pointer";
+    filetest::LeftClickAt(w->canvasWidget, spot);
+    settle();
+    ASSERT_EQ(b.FB_Switch, _Bswitch::on1);
+    EXPECT_EQ(frameLines(), Lines(2, 2)) << "the placed frame alone";
+    EXPECT_NEAR(std::fabs(b.PRight_x - b.Pleft_x), 190, 0.2);
 }
 
 } // namespace print_setup_window_test

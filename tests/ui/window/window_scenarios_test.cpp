@@ -833,11 +833,12 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
 }
 
 // A mode whose first step draws a mark at the cursor (the intersection
-// cut's square, the polygon of a given size) draws it at once at the last
-// point after Esc, to show its prompt. Whether drawn so or by a move, the
-// mark goes when the pointer leaves the canvas for the panel, and Esc
-// pressed with the pointer there draws none: the canvas shows the drawing
-// as it was before the pointer came.
+// cut's square, the polygon of a given size) shows its prompt at once
+// after Esc but draws the mark only with the next move: at the resting
+// pointer it would lie over what the last click made. The mark goes when
+// the pointer leaves the canvas for the panel, and Esc pressed with the
+// pointer there draws none: the canvas shows the drawing as it was before
+// the pointer came.
 TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
 {
     addLine(QPoint(150, 200), QPoint(450, 200), 1);
@@ -892,9 +893,14 @@ TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
         EXPECT_EQ(buffer(), before) << "the mark drawn by the move";
 
         enter(crossing + QPoint(20, 10));
+        const QImage resting = buffer();
         QTest::keyClick(window(), Qt::Key_Escape);
         settle();
-        ASSERT_NE(buffer(), before) << "the first step is drawn at once";
+        EXPECT_FALSE(box().Hint.trimmed().isEmpty()) << "the step's prompt at once";
+        EXPECT_EQ(buffer(), before) << "no mark at the resting pointer after Esc";
+        moveTo(crossing + QPoint(20, 10));
+        settle();
+        EXPECT_EQ(buffer(), resting) << "the mark comes with the move";
         leaveForThePanel();
         EXPECT_EQ(buffer(), before) << "the mark drawn after Esc";
 
@@ -1166,17 +1172,34 @@ TEST_F(CopyMoveScenario, TheRangeHatchsNoticeGoesFromTheCornerAfterAWhile)
 
 // A copy placed with 裏消 over the line it was copied from cuts what lies
 // under it; the back-erase's notice of its end goes from the corner by
-// itself, as the range hatch's does.
+// itself, as the range hatch's does. A copy with no outline line of the
+// chosen colours cuts nothing and ends the same way: its " 計算中 " does
+// not stay in the corner.
 TEST_F(CopyMoveScenario, TheBackErasesNoticeGoesFromTheCornerAfterAWhile)
 {
-    box().FSenUrakesicol = 1u << 1; // the copy's pen-1 line is the outline
-    drawLine();
-    ui::TFrame10* p = selectAndTakeBase(10);
-    ASSERT_NE(p, nullptr);
-    p->ComboBox5->setCurrentIndex(1); // 裏消
-    ASSERT_EQ(box().FSenUrakesi, 1);
-    leftClick(QPoint(200, 200));
-    expectCornerNoticeGoesAfterAWhile(QStringLiteral(u" 終  了 "));
+    const struct {
+        const char* name;
+        _ColBan colours;
+        int figures; // after the copy: the source cut away, or the source and the copy
+    } cases[] = {
+        {"the copy's pen-1 line is the outline", _ColBan(1u << 1), 1},
+        {"no line of the copy has an outline colour", _ColBan(1u << 3), 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        box().MyDraw1->cls();
+        box().FSenUrakesicol = k.colours;
+        drawLine();
+        ui::TFrame10* p = selectAndTakeBase(10);
+        ASSERT_NE(p, nullptr);
+        p->ComboBox5->setCurrentIndex(1); // 裏消
+        ASSERT_EQ(box().FSenUrakesi, 1);
+        leftClick(QPoint(200, 200));
+        EXPECT_EQ(figures(), k.figures);
+        expectCornerNoticeGoesAfterAWhile(QStringLiteral(u" 終  了 "));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        settle();
+    }
 }
 
 TEST_F(CopyMoveScenario, AMoveTakesTheSourceAwayAndOneUndoBringsItBack)
