@@ -11,17 +11,20 @@
 #include <cstdint>
 #include <random>
 
-inline void FitA0(TcadBox& b, int w, int h)
+// The sheet of paper size `paper` fitted to a buffer of w x h pixels.
+inline void FitSheet(TcadBox& b, int w, int h, int paper)
 {
     b.Resize(w, h);
-    b.FPapa_No = 0;
-    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
+    b.FPapa_No = paper;
+    const double sw = b.Fpapa[paper].w, sh = b.Fpapa[paper].h;
     b.Fbairitu = w / (b.mm * sw) * 0.98;
     b.left_x = -sw * 0.01;
     b.left_y = -sh * 0.05;
     b.Right_x = b.left_x + w / (b.mm * b.Fbairitu);
     b.Right_y = b.left_y + h / (b.mm * b.Fbairitu);
 }
+
+inline void FitA0(TcadBox& b, int w, int h) { FitSheet(b, w, h, 0); }
 
 // A solid line of pen 1 from (x1, y1) to (x2, y2), on group and layer 0.
 inline Rdata PlainLine(double x1, double y1, double x2, double y2)

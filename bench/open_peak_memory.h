@@ -30,6 +30,20 @@ inline bool ResetPeakResident()
     return static_cast<bool>(out);
 }
 
+// Outside the timing, before a step whose peak is measured: the memory the
+// allocator holds spare given back and the peak cleared. The resident size
+// to measure from, or -1 (the state told) where the system gives neither.
+inline long long PeakBaseline(benchmark::State& state)
+{
+    malloc_trim(0);
+    const long long before = StatusBytes("VmRSS");
+    if (before < 0 || !ResetPeakResident()) {
+        state.SkipWithError("no /proc/self/status or clear_refs");
+        return -1;
+    }
+    return before;
+}
+
 // Runs `open` once per iteration: it opens the file into a drawing of its
 // own and returns that drawing (any owning pointer), or null on failure.
 // The counters give the peak and the kept memory per figure and their
@@ -41,12 +55,9 @@ void MeasureOpenPeakMemory(benchmark::State& state, double figures, Open&& open)
     double kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        const long long before = StatusBytes("VmRSS");
-        if (before < 0 || !ResetPeakResident()) {
-            state.SkipWithError("no /proc/self/status or clear_refs");
+        const long long before = PeakBaseline(state);
+        if (before < 0)
             break;
-        }
         state.ResumeTiming();
         auto drawing = open();
         state.PauseTiming();

@@ -6,9 +6,19 @@
 // dots, the texts as drawText of the same strings at the same anchors and
 // sizes. The raw geometry is computed once, outside the timing.
 //
+// A drawing another program wrote (RYCAD_BENCH_PRINT_FILE, a DXF file) is
+// printed too, whole on a sheet of its own paper size, beside its full
+// redraw fitted to a 1920 x 1080 buffer and the memory the opened drawing
+// keeps, all in the same run (`PrintOther/<file>`): the print reads as a
+// ratio of the redraw, its peak resident memory as a ratio of the drawing's.
+//
 //   ./build-rel/bench/print_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   RYCAD_BENCH_PRINT_FILE=/dev/shm/r2018_partner.dxf ./build-rel/bench/print_bench --benchmark_filter=Other
 
 #include "bench_app.h"
+#include "fitted_view.h"
+#include "open_peak_memory.h"
+#include "exchange/dxf/dxf_reader.h"
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
@@ -22,10 +32,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -186,6 +199,119 @@ void BM_RawQPainter(benchmark::State& state)
         g.end();
     }
 }
+
+// The other program's drawing, opened once; the memory it keeps is the
+// resident size the open left, what the allocator still holds given back.
+struct OtherDrawing {
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> box;
+    QTemporaryDir dir;
+    double keptBytes = 0;
+    double redrawMs = 0; // the least of the redraws timed
+};
+
+std::unique_ptr<OtherDrawing> OpenOther(const QString& path)
+{
+    EnsureBenchApp();
+    auto d = std::make_unique<OtherDrawing>();
+    print::RegisterPrintPrimitives(d->services);
+    malloc_trim(0);
+    const long long before = StatusBytes("VmRSS");
+    d->box = std::make_unique<TcadBox>(d->registry, d->services, nullptr, 96.0, 96.0);
+    TcadBox& b = *d->box;
+    b.FPapa_No = 2;
+    TDXFin1 reader(b.FMyMoziRetu);
+    if (!reader.Datain(path, b, 2) || b.MyDraw1->Fdata.size() == 0)
+        return nullptr;
+    malloc_trim(0);
+    d->keptBytes = double(StatusBytes("VmRSS") - before);
+
+    // The redraw of the whole sheet, as the open leaves it, on a canvas that
+    // has drawn before.
+    FitSheet(b, 1920, 1080, b.FPapa_No);
+    b.FDi2D_han = false;
+    b.Drawit(true, false);
+    d->redrawMs = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        b.Drawit(true, false);
+        d->redrawMs = std::min(d->redrawMs, double(t.nsecsElapsed()) / 1e6);
+    }
+
+    // The frame: the sheet's paper at 1/1, landscape, about its centre.
+    const Rpapa& sheet = b.Fpapa[b.FPapa_No];
+    platform::TNkPrinter probe;
+    SetUpPrinter(probe, d->dir.filePath(QStringLiteral("probe.pdf")));
+    probe.SetPageSize(QPageSize(QSizeF(std::min(sheet.w, sheet.h), std::max(sheet.w, sheet.h)),
+                                QPageSize::Millimeter));
+    probe.SetLandscape(sheet.w > sheet.h);
+    const QSize mm10 = probe.MMPageExtent();
+    print::PrintSet(b, 600, 600, mm10.width() / 10.0, mm10.height() / 10.0, 1,
+                    probe.PageExtent().height());
+    b.SunPo.P_kiten = 4;
+    b.SunPo.pri_kakudo = 0;
+    b.Fprint_htyp = 0;
+    b.Pleft_x = b.PRight_x = sheet.w / 2;
+    b.Pleft_y = b.PRight_y = sheet.h / 2;
+    PrintWaku_Keisan(b, b.Pleft_x, b.Pleft_y, b.PRight_x, b.PRight_y);
+    return d;
+}
+
+void BM_PrintOther(benchmark::State& state, const QString& path)
+{
+    static std::unique_ptr<OtherDrawing> opened;
+    if (!opened)
+        opened = OpenOther(path);
+    if (!opened) {
+        state.SkipWithError("the file was not read");
+        return;
+    }
+    OtherDrawing& d = *opened;
+    TcadBox& b = *d.box;
+    const Rpapa& sheet = b.Fpapa[b.FPapa_No];
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long long before = PeakBaseline(state);
+        if (before < 0)
+            break;
+        state.ResumeTiming();
+        {
+            platform::TNkPrinter p;
+            SetUpPrinter(p, d.dir.filePath(QStringLiteral("other.pdf")));
+            p.SetPageSize(QPageSize(QSizeF(std::min(sheet.w, sheet.h), std::max(sheet.w, sheet.h)),
+                                    QPageSize::Millimeter));
+            p.SetLandscape(sheet.w > sheet.h);
+            p.BeginDoc(QStringLiteral("bench"));
+            print::PrintDrawit(b, p.Canvas(), 0, {}, false);
+            p.EndDoc();
+        }
+        state.PauseTiming();
+        peak = std::max(peak, double(StatusBytes("VmHWM") - before));
+        state.ResumeTiming();
+    }
+    state.counters["figures"] = double(b.MyDraw1->Fdata.size());
+    state.counters["redraw_ms"] = d.redrawMs;
+    state.counters["drawing_MB"] = d.keptBytes / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_over_drawing"] = d.keptBytes > 0 ? peak / d.keptBytes : 0;
+    state.counters["pdf_MB"] = double(QFileInfo(d.dir.filePath(QStringLiteral("other.pdf"))).size()) / 1e6;
+}
+
+const bool kOtherFile = [] {
+    const char* file = std::getenv("RYCAD_BENCH_PRINT_FILE");
+    if (file == nullptr || *file == 0)
+        return false;
+    const QString path = QString::fromLocal8Bit(file);
+    const std::string name = QFileInfo(path).completeBaseName().toStdString();
+    benchmark::RegisterBenchmark(("BM_PrintOther/" + name).c_str(),
+                                 [path](benchmark::State& s) { BM_PrintOther(s, path); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    return true;
+}();
 
 BENCHMARK(BM_PrintSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);

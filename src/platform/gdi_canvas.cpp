@@ -715,6 +715,25 @@ struct GdiCanvas::XorStamps {
     }
 };
 
+struct GdiCanvas::StrokeRun {
+    // A run is sent at this many pieces, so that it stays small beside the
+    // page it goes to.
+    static constexpr qsizetype kMaxPieces = 4096;
+    bool strokes = false; // lines and dots in `ctx`
+    Ctx ctx;
+    std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
+    QPainterPath polylines;
+    qsizetype polylinePoints = 0;
+    bool pixels = false; // device pixels filled in `color`
+    QRgb color = 0;
+    std::vector<QRectF> cells;
+    qsizetype pieces() const
+    {
+        return qsizetype(lines.size() + dots.size() + cells.size()) + polylinePoints;
+    }
+};
+
 GdiCanvas::GdiCanvas() = default;
 
 GdiCanvas::GdiCanvas(QPaintDevice* device)
@@ -757,6 +776,7 @@ bool GdiCanvas::begin(QPaintDevice* device)
 
 void GdiCanvas::end()
 {
+    flushRun();
     if (painter_ && painter_->isActive())
         painter_->end();
     painter_.reset();
@@ -786,8 +806,75 @@ void GdiCanvas::SetOnDrawn(std::function<void()> onDrawn)
     drawnTold_ = false;
 }
 
+void GdiCanvas::SetStrokeRunsEnabled(bool on)
+{
+    if (!on)
+        flushRun();
+    strokeRuns_ = on;
+}
+
+void GdiCanvas::Flush() { flushRun(); }
+
+GdiCanvas::StrokeRun& GdiCanvas::runFor(const Ctx* ctx, QRgb color)
+{
+    if (!run_)
+        run_ = std::make_unique<StrokeRun>();
+    StrokeRun& r = *run_;
+    const bool fits = ctx ? (!r.strokes || r.ctx.sameSetup(*ctx)) &&
+                                (!r.pixels || r.color == ctx->pen.color().rgb())
+                          : (!r.pixels || r.color == color) &&
+                                (!r.strokes || r.ctx.pen.color().rgb() == color);
+    if (!fits || r.pieces() >= StrokeRun::kMaxPieces)
+        flushRun();
+    if (ctx && !r.strokes) {
+        r.strokes = true;
+        r.ctx = *ctx;
+    }
+    if (!ctx && !r.pixels) {
+        r.pixels = true;
+        r.color = color;
+    }
+    drawn();
+    return r;
+}
+
+void GdiCanvas::flushRun()
+{
+    if (!run_ || (!run_->strokes && !run_->pixels))
+        return;
+    StrokeRun& r = *run_;
+    if (painter_) {
+        QPainter& p = *painter_;
+        // Pixels and strokes of a run share their colour: which lies over
+        // which makes no difference.
+        if (r.pixels && !r.cells.empty()) {
+            Ctx fill;
+            fill.hasBrush = true;
+            fill.brush = QBrush(QColor::fromRgb(r.color));
+            applyQt(p, fill, QPoint());
+            p.drawRects(r.cells.data(), int(r.cells.size()));
+        }
+        if (r.strokes) {
+            applyQt(p, r.ctx, QPoint());
+            if (!r.lines.empty())
+                p.drawLines(r.lines.data(), int(r.lines.size()));
+            if (!r.dots.empty())
+                p.drawPoints(r.dots.data(), int(r.dots.size()));
+            if (r.polylinePoints > 0)
+                p.drawPath(r.polylines);
+        }
+    }
+    r.strokes = r.pixels = false;
+    r.lines.clear();
+    r.dots.clear();
+    r.cells.clear();
+    r.polylines.clear();
+    r.polylinePoints = 0;
+}
+
 void GdiCanvas::SetClipRegion(const QRegion& region)
 {
+    flushRun();
     if (!painter_)
         return;
     clip_ = region & QRegion(0, 0, width_, height_);
@@ -800,6 +887,7 @@ void GdiCanvas::SetClipRegion(const QRegion& region)
 
 void GdiCanvas::ResetClip()
 {
+    flushRun();
     clipOn_ = false;
     clip_ = QRegion();
     updateClipRects();
@@ -992,6 +1080,7 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
 {
     if (!painter_ || !isFinite(deviceBounds))
         return;
+    flushRun();
     drawn();
     QPainter& p = *painter_;
     if (ctx.op != Ctx::Xor || !bits_) {
@@ -1291,6 +1380,11 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
         return;
     const QRectF safe = safeRect(ctx.penWidth);
     if (containsFinite(safe, da) && containsFinite(safe, db)) {
+        if (runsOn() && ctx.op == Ctx::Over && ctx.hasPen && !ctx.hasBrush &&
+            ctx.pen.style() == Qt::SolidLine) {
+            runFor(&ctx, 0).lines.emplace_back(a, b);
+            return;
+        }
         const bool whole = identity && a.x() == std::floor(a.x()) && a.y() == std::floor(a.y()) &&
                            b.x() == std::floor(b.x()) && b.y() == std::floor(b.y());
         const auto draw = [&](QPainter& p) { p.drawLine(QLineF(a, b)); };
@@ -1340,8 +1434,13 @@ void GdiCanvas::LineTo(int x, int y)
         const QPointF centre(x, y);
         const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
         const StampShape dot{3, 1, {x, y}};
-        if (safeRect(c.penWidth).contains(bounds))
-            paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); }, &dot);
+        if (!safeRect(c.penWidth).contains(bounds))
+            return;
+        if (runsOn() && c.op == Ctx::Over && c.hasPen && c.pen.style() == Qt::SolidLine) {
+            runFor(&c, 0).dots.push_back(centre);
+            return;
+        }
+        paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); }, &dot);
         return;
     }
     if (painter_ && Pen.Style != psClear) {
@@ -1393,7 +1492,40 @@ void GdiCanvas::Polyline(const QPolygon& points)
                        pattern);
         return;
     }
-    paintOutline(gdiCtx(false), QPolygonF(points), false);
+    const Ctx& c = gdiCtx(false);
+    if (runsOn() && c.op == Ctx::Over && c.hasPen && c.pen.style() == Qt::SolidLine &&
+        c.xf.isIdentity() && within(safeRect(c.penWidth), QRectF(points.boundingRect()))) {
+        StrokeRun& r = runFor(&c, 0);
+        // A corner that lies on the straight way from the point before it
+        // to the next one, and a point repeated, change nothing of the
+        // stroke: a fine curve across few pixels has many of them.
+        QPoint last = points[0], before = last;
+        bool turned = false; // `before` is a corner the stroke came from
+        r.polylines.moveTo(last);
+        qsizetype kept = 1;
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            const QPoint q = points[i];
+            if (q == last)
+                continue;
+            const i64 ax = i64(last.x()) - before.x(), ay = i64(last.y()) - before.y();
+            const i64 bx = i64(q.x()) - last.x(), by = i64(q.y()) - last.y();
+            if (turned && ax * by == ay * bx && ax * bx + ay * by > 0) {
+                // `last` lies on the way from `before` to q: it moves on.
+                r.polylines.setElementPositionAt(r.polylines.elementCount() - 1, q.x(), q.y());
+            } else {
+                r.polylines.lineTo(q);
+                ++kept;
+                before = last;
+                turned = true;
+            }
+            last = q;
+        }
+        if (kept == 1)
+            r.polylines.lineTo(last); // every point the same: the stroke of no length
+        r.polylinePoints += kept;
+        return;
+    }
+    paintOutline(c, QPolygonF(points), false);
 }
 
 void GdiCanvas::Polygon(const QPolygon& points)
@@ -1721,7 +1853,12 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
     const QColor bg = ctx0.bg;
     const QRectF safe = safeRect(0);
 
-    if (native && within(safe, devBounds)) {
+    // A page that is no image (a printer's) cuts letters at its edge
+    // itself: a text across the edge still goes as letters, the same as its
+    // neighbours. Only one lying far beyond is cut as outlines.
+    const QRectF letters =
+        bits_ ? safe : QRectF(-width_, -height_, 3.0 * width_, 3.0 * height_);
+    if (native && within(letters, devBounds)) {
         // The letters in the font colour on a transparent background (an
         // opaque cell is filled first, by itself).
         ctx.xf = total;
@@ -1909,6 +2046,40 @@ void GdiCanvas::SetPixel(int x, int y, TColor color)
     if (!bits_) {
         if (!painter_)
             return;
+        if (runsOn()) {
+            StrokeRun& r = runFor(nullptr, QColor::fromRgb(TColorToRgb(color)).rgb());
+            // A curve marked pixel by pixel meets its pixels several times
+            // over and steps to the next one beside, above or below it: such
+            // pixels join the cell before them, which covers the same pixels.
+            if (!r.cells.empty()) {
+                QRectF& last = r.cells.back();
+                const QRectF here(x, y, 1, 1);
+                if (last.contains(here))
+                    return;
+                if (last.height() == 1 && last.top() == y) {
+                    if (last.right() == x) {
+                        last.setRight(x + 1);
+                        return;
+                    }
+                    if (last.left() == x + 1) {
+                        last.setLeft(x);
+                        return;
+                    }
+                }
+                if (last.width() == 1 && last.left() == x) {
+                    if (last.bottom() == y) {
+                        last.setBottom(y + 1);
+                        return;
+                    }
+                    if (last.top() == y + 1) {
+                        last.setTop(y);
+                        return;
+                    }
+                }
+            }
+            r.cells.emplace_back(x, y, 1, 1);
+            return;
+        }
         Ctx c = gdiCtx(false);
         c.op = Ctx::Over;
         c.hasPen = false;
@@ -1998,6 +2169,7 @@ void Direct2DCanvas::BeginDraw()
 {
     if (drawing_)
         return;
+    canvas_.Flush();
     drawing_ = true;
 }
 

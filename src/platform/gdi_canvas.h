@@ -274,6 +274,15 @@ public:
     void SetXorStampsEnabled(bool on) { xorStamps_ = on; }
     bool XorStampsEnabled() const { return xorStamps_; }
 
+    // On a device without raster operations (a printer page), lines and
+    // pen dots drawn one after the other with the same tools, and pixels set
+    // in their colour, reach the device together as one path when anything
+    // else is drawn, the clip changes, the painter ends or Flush is called:
+    // the page then holds the pen's set-up once a run rather than once a
+    // stroke. Off by default; what the page shows is the same either way.
+    void SetStrokeRunsEnabled(bool on);
+    void Flush();
+
 private:
     friend class Direct2DCanvas;
     struct Ctx;
@@ -315,6 +324,13 @@ private:
     void stepSolidLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                        std::uint32_t color, bool xorMode);
     void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);
+    // The run of strokes and pixels waiting for the device, and whether a
+    // stroke in `ctx` or a pixel in `color` may join it (a run of another
+    // set-up or colour is sent first).
+    struct StrokeRun;
+    bool runsOn() const { return strokeRuns_ && !bits_ && painter_; }
+    StrokeRun& runFor(const Ctx* ctx, QRgb color);
+    void flushRun();
     // Lays a figure as one of the last laid (StampShape kind, a line's run
     // or an ellipse box's size, from its first point) when it is that
     // figure again with the same tools; false leaves it to be drawn.
@@ -383,6 +399,8 @@ private:
     std::shared_ptr<TextLayoutCache> textCache_;
     bool directLines_ = true;
     bool xorStamps_ = true;
+    bool strokeRuns_ = false;
+    std::unique_ptr<StrokeRun> run_;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole

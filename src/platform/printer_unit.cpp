@@ -7,7 +7,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -16,12 +24,15 @@ TNkPrinter::TNkPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighRes
     // The canvas's origin is the printable corner, as the printer mapping
     // of the print frame assumes.
     printer_->setFullPage(false);
+    // A page of many strokes in few pens is written as few paths.
+    canvas_.SetStrokeRunsEnabled(true);
 }
 
 TNkPrinter::~TNkPrinter()
 {
+    // A document still open here was not finished: it does not go out.
     if (printing_)
-        EndDoc();
+        AbortDoc();
 }
 
 QStringList TNkPrinter::Printers() { return QPrinterInfo::availablePrinterNames(); }
@@ -49,7 +60,10 @@ void TNkPrinter::SetPdfFile(const QString& fileName)
     printer_->setOutputFileName(fileName);
 }
 
-QString TNkPrinter::PdfFile() const { return printer_->outputFileName(); }
+QString TNkPrinter::PdfFile() const
+{
+    return printing_ && !partFile_.isEmpty() ? target_ : printer_->outputFileName();
+}
 
 void TNkPrinter::SetResolution(int dpi) { printer_->setResolution(dpi); }
 
@@ -91,22 +105,70 @@ QPoint TNkPrinter::DPI() const
 bool TNkPrinter::BeginDoc(const QString& title)
 {
     if (printing_)
-        EndDoc();
+        AbortDoc();
     beginError_.clear();
+    endError_.clear();
     // The toolkit's file printer started without a file stays busy after
     // the failed start and takes no file name any more: it is not started.
     if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
         beginError_ = WhyNotBegun();
         return false;
     }
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !BeginPartFile()) {
+        beginError_ = WhyNotBegun();
+        return false;
+    }
     printer_->setDocName(title);
     printer_->setCreator(title);
     if (!canvas_.begin(printer_.get())) {
+        DropPartFile();
         beginError_ = WhyNotBegun();
         return false;
     }
     printing_ = true;
     return true;
+}
+
+bool TNkPrinter::BeginPartFile()
+{
+    // The document is written beside the file it is meant for and takes
+    // its place only once it is whole, so that a print stopped or failed
+    // half-way leaves the file there before as it was.
+    target_ = printer_->outputFileName();
+    const QFileInfo info(target_);
+    if (!info.absoluteDir().exists() || info.isDir())
+        return false;
+    // The target must be a file the folder takes (a name it refuses fails
+    // here, not after the whole print): appending changes no byte of a file
+    // there, and one the probe made goes again.
+    {
+        const bool existed = info.exists();
+        QFile probe(target_);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        probe.close();
+        if (!existed)
+            probe.remove();
+    }
+    // A short name of its own, so that a target's name as long as the
+    // folder takes still has its part file.
+    QTemporaryFile part(info.absoluteDir().filePath(QStringLiteral(".rycad-print-XXXXXX.pdf")));
+    part.setAutoRemove(false);
+    if (!part.open())
+        return false;
+    partFile_ = part.fileName();
+    part.close();
+    printer_->setOutputFileName(partFile_);
+    return true;
+}
+
+void TNkPrinter::DropPartFile()
+{
+    if (partFile_.isEmpty())
+        return;
+    QFile::remove(partFile_);
+    partFile_.clear();
+    printer_->setOutputFileName(target_);
 }
 
 QString TNkPrinter::WhyNotBegun() const
@@ -144,15 +206,56 @@ bool TNkPrinter::Newpage()
 {
     if (!printing_)
         return false;
+    canvas_.Flush();
     return printer_->newPage();
 }
 
-void TNkPrinter::EndDoc()
+bool TNkPrinter::EndDoc()
+{
+    if (!printing_)
+        return true;
+    canvas_.end();
+    printing_ = false;
+    if (partFile_.isEmpty())
+        return true;
+    // The whole document takes the target's place in one step, with the
+    // access a new file would get (or the one the old file had).
+    const QString part = std::exchange(partFile_, QString());
+    printer_->setOutputFileName(target_);
+    const QFileInfo old(target_);
+    QFile::Permissions perms = old.exists() ? old.permissions() : QFile::Permissions();
+    if (!old.exists()) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const mode_t mode = 0666 & ~mask;
+        perms = {};
+        if (mode & S_IRUSR) perms |= QFile::ReadOwner | QFile::ReadUser;
+        if (mode & S_IWUSR) perms |= QFile::WriteOwner | QFile::WriteUser;
+        if (mode & S_IRGRP) perms |= QFile::ReadGroup;
+        if (mode & S_IWGRP) perms |= QFile::WriteGroup;
+        if (mode & S_IROTH) perms |= QFile::ReadOther;
+        if (mode & S_IWOTH) perms |= QFile::WriteOther;
+    }
+    QFile::setPermissions(part, perms);
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target_).constData()) !=
+        0) {
+        endError_ = QStringLiteral("%1 に書き込めません。\n%2")
+                        .arg(QDir::toNativeSeparators(target_), QString::fromLocal8Bit(std::strerror(errno)));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+void TNkPrinter::AbortDoc()
 {
     if (!printing_)
         return;
+    if (partFile_.isEmpty())
+        printer_->abort(); // a printer's spooler job is cancelled where it can be
     canvas_.end();
     printing_ = false;
+    DropPartFile();
 }
 
 } // namespace platform

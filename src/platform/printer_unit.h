@@ -61,8 +61,14 @@ public:
     const QString& BeginError() const { return beginError_; }
     // Ends the page and starts the next one on the same canvas.
     bool Newpage();
-    // Ends the document: the pages printed so far go out.
-    void EndDoc();
+    // Ends the document: the pages printed go out. A PDF file is written
+    // beside its target and takes its place only here; false when it could
+    // not (EndError says why; the file there before stays).
+    bool EndDoc();
+    const QString& EndError() const { return endError_; }
+    // Ends the document without sending it: a printer's job is cancelled,
+    // a PDF file's partial document removed and the file there before kept.
+    void AbortDoc();
     bool Printing() const { return printing_; }
     // The page canvas of the running document.
     GdiCanvas& Canvas() { return canvas_; }
@@ -70,11 +76,16 @@ public:
 private:
     // The reason of a document that would not start.
     QString WhyNotBegun() const;
+    bool BeginPartFile();
+    void DropPartFile();
 
     std::unique_ptr<QPrinter> printer_;
     GdiCanvas canvas_;
     bool printing_ = false;
     QString beginError_;
+    QString endError_;
+    QString target_;   // the PDF file being printed
+    QString partFile_; // the document until it is whole, beside target_
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "platform/printer_unit.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace print {
 
@@ -26,7 +28,7 @@ PrintJob::PrintJob(TcadBox& box, platform::TNkPrinter& printer, PrintProgress& p
 PrintJob::~PrintJob()
 {
     if (running_)
-        printer_.EndDoc();
+        printer_.AbortDoc();
 }
 
 int PrintJob::PauseMs(double t_time, int fallback)
@@ -50,10 +52,40 @@ bool PrintJob::cancelCheck()
     return true;
 }
 
-void PrintJob::sheet(uint8_t bun_No)
+void PrintJob::sheet(uint8_t bun_No, double from, double to)
 {
-    PrintDrawit(box_, printer_.Canvas(), bun_No, settings_.widths, settings_.kage_on);
-    pagePrinted_ = true;
+    beginSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), bun_No, settings_.widths,
+                                          settings_.kage_on),
+               from, to, nullptr);
+}
+
+void PrintJob::beginSheet(std::unique_ptr<SheetRun> run, double from, double to,
+                          std::function<void(SheetRun&)> done)
+{
+    sheet_ = std::move(run);
+    sheetFrom_ = from;
+    sheetTo_ = to;
+    sheetDone_ = std::move(done);
+}
+
+bool PrintJob::sliceSheet()
+{
+    // A slice of a few tens of milliseconds: the progress window moves and
+    // "中止" is seen between two of them.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (sheet_->Slice(kSliceSteps)) {
+            pagePrinted_ = true;
+            const std::unique_ptr<SheetRun> run = std::move(sheet_);
+            if (sheetDone_)
+                std::exchange(sheetDone_, nullptr)(*run);
+            progress_.SetPart(sheetTo_);
+            return true;
+        }
+    } while (clock.elapsed() < kSliceMs);
+    progress_.SetPart(sheetFrom_ + (sheetTo_ - sheetFrom_) * sheet_->Share());
+    return false;
 }
 
 void PrintJob::PrintCurrentDrawing()
@@ -62,20 +94,9 @@ void PrintJob::PrintCurrentDrawing()
         return;
     steps_.clear();
     const int p = PauseMs(settings_.t_time, 100);
-    const auto sheetStep = [this](uint8_t bun) {
-        add([this, bun] {
-            if (!cancelCheck())
-                sheet(bun);
-        });
-    };
+    const auto sheetStep = [this](uint8_t bun) { add([this, bun] { sheet(bun); }); };
     const auto bar = [this](int v) { add([this, v] { progress_.SetPosition(v); }); };
-    // A stop asked for during the pause is seen before the next page begins.
-    const auto newPage = [this] {
-        add([this] {
-            if (!cancelCheck())
-                printer_.Newpage();
-        });
-    };
+    const auto newPage = [this] { add([this] { printer_.Newpage(); }); };
 
     switch (box_.Fprint_htyp) {
     case 1:
@@ -108,14 +129,12 @@ void PrintJob::PrintCurrentDrawing()
             for (int iy = 1; iy <= ny; ++iy) {
                 const bool first = done == 0;
                 add([this, ix, iy, first] {
-                    if (cancelCheck())
-                        return;
                     // An empty sheet leaves its page to the next one.
                     if (!first && !lastSheetEmpty_)
                         printer_.Newpage();
-                    lastSheetEmpty_ = PrintDrawit_misusitei(box_, printer_.Canvas(), ix, iy,
-                                                            settings_.widths, settings_.kage_on);
-                    pagePrinted_ = true;
+                    beginSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), ix, iy,
+                                                          settings_.widths, settings_.kage_on),
+                               0, 1, [this](SheetRun& run) { lastSheetEmpty_ = run.Empty(); });
                 });
                 addPause(p);
                 ++done;
@@ -167,17 +186,16 @@ void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
             add([this, f, loaded] { *loaded = loader_ && loader_(f.fullPath); });
             addPause(p);
         }
-        add([this] { cancelCheck(); });
         switch (box_.Fprint_htyp) {
         case 1:
             whenLoaded(nextPage);
             if (i > 0)
                 addPause(p);
-            whenLoaded([this] { sheet(1); });
+            whenLoaded([this] { sheet(1, 0, 0.5); });
             addPause(p);
             whenLoaded([this] {
                 printer_.Newpage();
-                sheet(2);
+                sheet(2, 0.5, 1);
             });
             break;
         case 2:
@@ -189,7 +207,7 @@ void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
                     addPause(p);
                     whenLoaded([this] { printer_.Newpage(); });
                 }
-                whenLoaded([this, s] { sheet(s); });
+                whenLoaded([this, s] { sheet(s, (s - 1) / 4.0, s / 4.0); });
             }
             break;
         default:
@@ -208,6 +226,7 @@ void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
 void PrintJob::start()
 {
     at_ = 0;
+    pauseLeft_ = 0;
     cancelled_ = false;
     stopping_ = false;
     failed_ = false;
@@ -215,6 +234,7 @@ void PrintJob::start()
     errorText_.clear();
     pagePrinted_ = false;
     lastSheetEmpty_ = false;
+    sheet_.reset();
     progress_.ClearCancel();
     if (!printer_.BeginDoc(QGuiApplication::applicationDisplayName())) {
         failed_ = true;
@@ -226,26 +246,61 @@ void PrintJob::start()
     }
     running_ = true;
     progress_.Show();
-    next();
+    // The progress window is drawn before the first figure goes out.
+    yield();
 }
 
 void PrintJob::stop() { stopping_ = true; }
 
+void PrintJob::Abort()
+{
+    if (!running_)
+        return;
+    cancelled_ = true;
+    stop();
+    finish();
+}
+
+void PrintJob::yield()
+{
+    pause_(0, [this] { next(); });
+}
+
 void PrintJob::next()
 {
-    // Steps run one after the other until a pause hands over to the event
-    // loop; the pause's timer comes back here.
+    // Steps run one after the other until a pause or an unfinished sheet
+    // hands over to the event loop, whose timer comes back here. A stop
+    // asked for is seen at every turn, also inside a sheet and a pause.
     while (running_) {
-        if (stopping_ || at_ >= steps_.size()) {
+        if (!stopping_)
+            cancelCheck();
+        if (stopping_ || (!sheet_ && pauseLeft_ == 0 && at_ >= steps_.size())) {
             finish();
             return;
         }
-        Step& s = steps_[at_++];
-        if (!s.act) {
-            pause_(s.pauseMs, [this] { next(); });
+        if (pauseLeft_ > 0) {
+            const int ms = std::min(pauseLeft_, kWatchMs);
+            pauseLeft_ -= ms;
+            pause_(ms, [this] { next(); });
             return;
         }
         try {
+            if (sheet_) {
+                if (!sliceSheet()) {
+                    yield();
+                    return;
+                }
+                continue;
+            }
+            Step& s = steps_[at_++];
+            if (!s.act) {
+                pauseLeft_ = std::max(0, s.pauseMs);
+                if (pauseLeft_ == 0) {
+                    yield();
+                    return;
+                }
+                continue;
+            }
             s.act();
         } catch (const std::exception& e) {
             failed_ = true;
@@ -260,7 +315,16 @@ void PrintJob::finish()
     if (!running_)
         return;
     running_ = false;
-    printer_.EndDoc();
+    sheet_.reset();
+    pauseLeft_ = 0;
+    // A document stopped or broken off is thrown away: no file that claims
+    // to be a whole print, a file there before stays as it was.
+    if (stopping_ || failed_) {
+        printer_.AbortDoc();
+    } else if (!printer_.EndDoc()) {
+        failed_ = true;
+        errorText_ = printer_.EndError();
+    }
     progress_.Close();
     steps_.clear();
     emit Finished();

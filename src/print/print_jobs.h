@@ -1,10 +1,11 @@
 #pragma once
 // The print jobs: the drawing on the canvas, and a list of drawing files one
 // after the other in one document. A job runs as steps of the event loop:
-// each pause between pages is a timer, so the progress window (shown modal)
-// stays alive and its "中止" is seen. The drawing job looks at it before each
-// sheet, the continuous job before the pages of each file; the pages printed
-// until then still go out. An error inside a job ends it the same way.
+// each pause between pages is a timer, and a sheet prints in slices of a few
+// tens of milliseconds, so the progress window (shown modal) is drawn at
+// once, its bar moves, and its "中止" is seen at every turn. A stopped job,
+// or one that an error ends, throws its document away: nothing of it goes
+// to the printer, and a PDF file there before stays as it was.
 //
 // The pieces a job works with are handed to it: the printer, the progress
 // window, and for the continuous job the loader that opens a file into the
@@ -17,7 +18,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TcadBox;
@@ -36,6 +39,9 @@ public:
     virtual void SetLabel(const QString& text) = 0;
     virtual void SetMaximum(int maximum) = 0;
     virtual void SetPosition(int position) = 0;
+    // The share (0 to 1) of the step after the position that is done: the
+    // sheet being printed.
+    virtual void SetPart(double share) = 0;
     virtual void ClearCancel() = 0;
     virtual bool CancelRequested() const = 0; // cancel_han
 };
@@ -75,6 +81,9 @@ public:
     void Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files, PrintFileLoader loader);
 
     bool Running() const { return running_; }
+    // Stops a running job now, as "中止" would, without waiting for the
+    // event loop (the main window closing).
+    void Abort();
     bool Cancelled() const { return cancelled_; }
     // The job could not begin its document (the printer or the file would
     // not open: nothing was printed), or an error ended it early (the pages
@@ -100,10 +109,22 @@ private:
     void addPause(int ms) { steps_.push_back({nullptr, ms}); }
     void start();
     void next();
+    void yield();
     void stop();
     void finish();
     bool cancelCheck();
-    void sheet(uint8_t bun_No);
+    // Sheet `bun_No` goes out in slices, the bar moving over the share
+    // `from` to `to` of its step.
+    void sheet(uint8_t bun_No, double from = 0, double to = 1);
+    void beginSheet(std::unique_ptr<SheetRun> run, double from, double to,
+                    std::function<void(SheetRun&)> done);
+    bool sliceSheet(); // true when the sheet is done
+
+    // A slice ends after this time, looked at every kSliceSteps figures;
+    // a pause is watched for a stop in parts of kWatchMs.
+    static constexpr int kSliceMs = 30;
+    static constexpr size_t kSliceSteps = 512;
+    static constexpr int kWatchMs = 100;
 
     TcadBox& box_;
     platform::TNkPrinter& printer_;
@@ -112,6 +133,10 @@ private:
     PrintPause pause_;
     std::vector<Step> steps_;
     size_t at_ = 0;
+    int pauseLeft_ = 0; // of the pause running
+    std::unique_ptr<SheetRun> sheet_; // the sheet going out
+    double sheetFrom_ = 0, sheetTo_ = 1;
+    std::function<void(SheetRun&)> sheetDone_;
     bool running_ = false;
     bool cancelled_ = false;
     bool stopping_ = false;

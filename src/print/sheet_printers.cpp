@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace print {
 
@@ -83,37 +84,69 @@ void MoveToSheet(TcadBox& box, uint8_t bun_No)
     }
 }
 
-enum class Sheet { Numbered, AcrossDown };
+} // namespace
 
-class SheetPrinter {
+// The sheet's phases, in their printing order; the figure passes keep their
+// place in the figure list between slices.
+enum class SheetRun::Phase { PicturesUnder, Fills, Figures, Texts, PicturesOver, Done };
+
+class SheetRun::Printer {
 public:
-    SheetPrinter(TcadBox& b, platform::GdiCanvas& c, uint8_t bun, const PenWidths& w, bool kage,
-                 Sheet kind)
-        : box(b), canvas(c), bun_No(bun), widths(w), kage_on(kage), kind_(kind), turn(b, kind == Sheet::Numbered)
+    Printer(TcadBox& b, platform::GdiCanvas& c, uint8_t bun, const PenWidths& w, bool kage,
+            Kind kind)
+        : box(b), canvas(c), bun_No(bun), widths(w), kage_on(kage), kind_(kind),
+          turn(b, kind == Kind::Numbered)
     {
     }
 
-    // Steps 2 to 7 of a sheet; the count of the elements that reached it.
-    int64_t run()
+    // Steps 2 to 7 of a sheet, from `phase` and `at` on, until `steps` (a
+    // picture pass, the fills, or one figure each) have been taken or the
+    // sheet is done.
+    void run(Phase& phase, size_t& at, size_t steps)
     {
-        if (!box.FBitDrawtyp)
-            box.services.picture().Picture_Print(box, canvas, bun_No);
-        box.services.fill().Ironuri_Draw(box, canvas, 1, bun_No);
-        canvas.Pen.Mode = platform::pmCopy;
-        canvas.Pen.Style = platform::psSolid;
         const Tdrawinp& store = *box.MyDraw1;
-        const size_t n = store.Fdata.size();
-        if (n > 0) {
-            for (size_t i = size_t(std::max(0, store.Fhihyo_count)); i < n; ++i)
-                figure(store.Fdata[i], false);
-            if (box.FStrWakuView)
-                for (size_t i = size_t(std::max(0, store.Fhihyo_count)); i < n; ++i)
-                    figure(store.Fdata[i], true);
+        const size_t first = size_t(std::max(0, store.Fhihyo_count));
+        while (phase != Phase::Done && steps > 0) {
+            switch (phase) {
+            case Phase::PicturesUnder:
+                if (!box.FBitDrawtyp)
+                    box.services.picture().Picture_Print(box, canvas, bun_No);
+                phase = Phase::Fills;
+                --steps;
+                break;
+            case Phase::Fills:
+                box.services.fill().Ironuri_Draw(box, canvas, 1, bun_No);
+                canvas.Pen.Mode = platform::pmCopy;
+                canvas.Pen.Style = platform::psSolid;
+                // An empty figure list skips both figure passes.
+                phase = store.Fdata.size() > 0 ? Phase::Figures : Phase::PicturesOver;
+                at = first;
+                --steps;
+                break;
+            case Phase::Figures:
+            case Phase::Texts: {
+                const bool texts = phase == Phase::Texts;
+                const size_t n = store.Fdata.size();
+                for (at = std::max(at, first); at < n && steps > 0; ++at, --steps)
+                    figure(store.Fdata[at], texts);
+                if (at < n)
+                    break;
+                phase = !texts && box.FStrWakuView ? Phase::Texts : Phase::PicturesOver;
+                at = first;
+                break;
+            }
+            case Phase::PicturesOver:
+                if (box.FBitDrawtyp)
+                    box.services.picture().Picture_Print(box, canvas, bun_No);
+                phase = Phase::Done;
+                --steps;
+                break;
+            case Phase::Done: break;
+            }
         }
-        if (box.FBitDrawtyp)
-            box.services.picture().Picture_Print(box, canvas, bun_No);
-        return count;
     }
+
+    int64_t count = 0;
 
 private:
     TcadBox& box;
@@ -121,9 +154,8 @@ private:
     uint8_t bun_No;
     const PenWidths& widths;
     bool kage_on;
-    Sheet kind_;
+    Kind kind_;
     canvas::PrintFrameTurn turn;
-    int64_t count = 0;
 
     void counted(bool reached)
     {
@@ -198,7 +230,7 @@ private:
             case 2: canvas.Pen.Color = box.Pen_color[d.col]; break;
             default: canvas.Pen.Color = box.Prdot_color[d.col]; break;
             }
-            canvas.Pen.Width = kind_ == Sheet::AcrossDown ? 4 : 6;
+            canvas.Pen.Width = kind_ == Kind::AcrossDown ? 4 : 6;
             double x = d.tx1, y = d.ty1;
             turn.point(x, y);
             counted(TendPrint(box, x, y, canvas.Pen.Color, box.Pen_Tenkei[d.col], canvas, bun_No));
@@ -263,8 +295,6 @@ private:
     }
 };
 
-} // namespace
-
 void PrintSet(TcadBox& box, double Dot_x, double Dot_y, double _width, double _height,
               double _Pbairitu, int32_t _HPixel)
 {
@@ -282,30 +312,89 @@ void Printsize_hen(TcadBox& box, double _width, double _height)
     box.Print_Height = _height;
 }
 
+SheetRun::SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
+                   const PenWidths& widths, bool kage_on)
+    : box_(box), canvas_(printCanvas), bun_No_(bun_No), widths_(widths), kage_on_(kage_on),
+      kind_(Kind::Numbered), drawingsBefore_(printCanvas.Drawings())
+{
+}
+
+SheetRun::SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix, int32_t iy,
+                   const PenWidths& widths, bool kage_on)
+    : box_(box), canvas_(printCanvas), widths_(widths), kage_on_(kage_on), kind_(Kind::AcrossDown),
+      ix_(ix), iy_(iy), drawingsBefore_(printCanvas.Drawings())
+{
+}
+
+SheetRun::~SheetRun() = default;
+
+bool SheetRun::Done() const { return phase_ == Phase::Done; }
+
+bool SheetRun::Slice(size_t steps)
+{
+    if (Done())
+        return true;
+    // Between slices the canvas keeps its own frame, so that a repaint of
+    // the window meanwhile shows it where it is.
+    const SavedFrame saved(box_);
+    if (kind_ == Kind::Numbered) {
+        MoveToSheet(box_, bun_No_);
+    } else {
+        const SheetSize S = SheetSizeOf(box_);
+        const double dx = (S.W + box_.Fpaki_x) * (ix_ - 1);
+        const double dy = -(S.H + box_.Fpaki_y) * (iy_ - 1);
+        MoveFrameTo(box_, box_.Pleft_x + dx, box_.Pleft_y + dy);
+    }
+    Printer p(box_, canvas_, kind_ == Kind::Numbered ? bun_No_ : 0, widths_, kage_on_, kind_);
+    p.run(phase_, at_, steps);
+    count_ += p.count;
+    return Done();
+}
+
+double SheetRun::Share() const
+{
+    switch (phase_) {
+    case Phase::PicturesUnder: return 0;
+    case Phase::Fills: return 0.01;
+    case Phase::Figures:
+    case Phase::Texts: {
+        const Tdrawinp& store = *box_.MyDraw1;
+        const size_t first = size_t(std::max(0, store.Fhihyo_count));
+        const size_t n = store.Fdata.size();
+        if (n <= first)
+            return 0.02;
+        const double passes = box_.FStrWakuView ? 2 : 1;
+        const double inPass = double(std::min(std::max(at_, first), n) - first) / double(n - first);
+        const double done = (phase_ == Phase::Texts ? 1 + inPass : inPass) / passes;
+        return 0.02 + 0.97 * done;
+    }
+    case Phase::PicturesOver: return 0.99;
+    case Phase::Done: return 1;
+    }
+    return 1;
+}
+
+bool SheetRun::Empty() const
+{
+    // Pictures and fills count as well: a sheet that holds only them is no
+    // empty sheet, and the next one must not print over it.
+    if (box_.MyDraw1->Fdata.size() == 0)
+        return false;
+    return count_ == 0 && canvas_.Drawings() == drawingsBefore_;
+}
+
 void PrintDrawit(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
                  const PenWidths& widths, bool _kage_on)
 {
-    const SavedFrame saved(box);
-    MoveToSheet(box, bun_No);
-    SheetPrinter(box, printCanvas, bun_No, widths, _kage_on, Sheet::Numbered).run();
+    SheetRun(box, printCanvas, bun_No, widths, _kage_on).Slice(SIZE_MAX);
 }
 
 bool PrintDrawit_misusitei(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix,
                            int32_t iy, const PenWidths& widths, bool _kage_on)
 {
-    const SavedFrame saved(box);
-    const SheetSize S = SheetSizeOf(box);
-    const double dx = (S.W + box.Fpaki_x) * (ix - 1);
-    const double dy = -(S.H + box.Fpaki_y) * (iy - 1);
-    MoveFrameTo(box, box.Pleft_x + dx, box.Pleft_y + dy);
-    const uint64_t before = printCanvas.Drawings();
-    const int64_t reached =
-        SheetPrinter(box, printCanvas, 0, widths, _kage_on, Sheet::AcrossDown).run();
-    if (box.MyDraw1->Fdata.size() == 0)
-        return false;
-    // Pictures and fills count as well: a sheet that holds only them is no
-    // empty sheet, and the next one must not print over it.
-    return reached == 0 && printCanvas.Drawings() == before;
+    SheetRun run(box, printCanvas, ix, iy, widths, _kage_on);
+    run.Slice(SIZE_MAX);
+    return run.Empty();
 }
 
 } // namespace print

@@ -10,9 +10,16 @@
 // 4 upper right). A frame of sheets across and down prints its sheet in
 // column ix, row iy (the placed frame is the top-left one) with
 // PrintDrawit_misusitei, which tells whether nothing at all came onto it.
+//
+// SheetRun prints the same sheet in slices, so that a long sheet leaves the
+// event loop its turns: each Slice goes on where the last one stopped and
+// draws exactly what the whole sheet would, in the same order. Between
+// slices the canvas has its own frame corners back.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class TcadBox;
 namespace platform {
@@ -43,5 +50,47 @@ void PrintDrawit(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
 // gives false.
 bool PrintDrawit_misusitei(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix,
                            int32_t iy, const PenWidths& widths, bool _kage_on);
+
+// One sheet printed in slices. The canvas, the printer canvas and the
+// figure list must outlive it; the figure list may change between slices
+// only by the loader of a continuous job, which runs between sheets.
+class SheetRun {
+public:
+    // Sheet `bun_No` of a frame of one, two or four sheets.
+    SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
+             const PenWidths& widths, bool kage_on);
+    // The sheet in column ix, row iy of a frame of sheets across and down.
+    SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix, int32_t iy,
+             const PenWidths& widths, bool kage_on);
+    ~SheetRun();
+    SheetRun(const SheetRun&) = delete;
+    SheetRun& operator=(const SheetRun&) = delete;
+
+    // Takes up to `steps` steps (a picture pass, the fills, one figure
+    // each); true when the sheet is done.
+    bool Slice(size_t steps);
+    bool Done() const;
+    // How far the sheet has come, 0 to 1.
+    double Share() const;
+    // For a done sheet across and down: nothing at all came onto it.
+    bool Empty() const;
+
+private:
+    enum class Kind { Numbered, AcrossDown };
+    enum class Phase;
+    class Printer;
+
+    TcadBox& box_;
+    platform::GdiCanvas& canvas_;
+    uint8_t bun_No_ = 0;
+    PenWidths widths_;
+    bool kage_on_ = false;
+    Kind kind_;
+    int32_t ix_ = 1, iy_ = 1;
+    uint64_t drawingsBefore_ = 0;
+    Phase phase_{};
+    size_t at_ = 0;
+    int64_t count_ = 0;
+};
 
 } // namespace print

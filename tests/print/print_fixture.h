@@ -200,10 +200,12 @@ public:
     void SetLabel(const QString& t) override { labels.push_back(t); }
     void SetMaximum(int m) override { maximum = m; }
     void SetPosition(int p) override { position = p; }
+    void SetPart(double share) override { parts.push_back(share); }
     void ClearCancel() override { cancel_han = false; }
     bool CancelRequested() const override { return cancel_han; }
     bool shown = false, closed = false, cancel_han = false;
     std::vector<QString> labels;
+    std::vector<double> parts;
     int maximum = 0, position = 0;
 };
 

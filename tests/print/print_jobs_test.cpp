@@ -10,6 +10,9 @@
 #include "print/print_jobs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <deque>
@@ -234,18 +237,19 @@ TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
         EXPECT_EQ(j.progress.labels.back(), QStringLiteral("c.ryj"));
     }
     {
-        // "中止" while the second file waits: the first file's page stays.
+        // "中止" while the second file waits: the document is thrown away.
         JobBench j;
         load(j, QStringLiteral("FILEA"));
         j.job->Renzoku_Insatu(files, loaderOf(j));
         ASSERT_TRUE(j.job->Running());
+        j.pauses.step(); // the first file goes out
         j.progress.cancel_han = true;
         j.pauses.all();
         EXPECT_FALSE(j.job->Running());
         EXPECT_TRUE(j.job->Cancelled());
         EXPECT_EQ(j.progress.labels.back(), print::kPrintCancelledText);
-        EXPECT_EQ(PdfPages(j.pdf.file), 1);
-        EXPECT_EQ(PdfText(j.pdf.file).simplified(), QStringLiteral("FILEA"));
+        EXPECT_FALSE(QFileInfo::exists(j.pdf.file));
+        EXPECT_EQ(QDir(j.pdf.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     {
         // A file that cannot be read prints nothing; the others print.
@@ -264,19 +268,36 @@ TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
 
 TEST(PrintJobs, StopAndErrorsEndTheDocument)
 {
-    // "中止" during the pause after the first of four sheets.
+    // "中止" during the pause after the first of four sheets: the file
+    // there before stays byte for byte, and nothing is left beside it.
+    const auto filesIn = [](const QTemporaryDir& dir) {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    };
     JobBench j;
     j.box().Fprint_htyp = 2;
     j.pc.add(storetest::Line(10, 10, 100, 100));
+    const QByteArray before("%PDF-1.4 the print of yesterday");
+    {
+        QFile old(j.pdf.file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
     j.job->PrintCurrentDrawing();
-    ASSERT_EQ(j.pauses.queue.size(), 1u);
+    j.pauses.step(); // the first sheet
+    ASSERT_EQ(j.pauses.queue.size(), 1u) << "the pause after it";
     j.progress.cancel_han = true;
     j.pauses.all();
     EXPECT_FALSE(j.job->Running());
+    EXPECT_TRUE(j.job->Cancelled());
     EXPECT_TRUE(j.progress.closed);
-    EXPECT_EQ(PdfPages(j.pdf.file), 1);
+    {
+        QFile old(j.pdf.file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), before);
+    }
+    EXPECT_EQ(filesIn(j.pdf.dir), QStringList{QStringLiteral("out.pdf")});
 
-    // An error inside the job ends it the same way.
+    // An error inside the job ends it the same way, reported.
     JobBench e;
     e.pc.services.picture().Picture_Print = [](TcadBox&, platform::GdiCanvas&, uint8_t) {
         throw std::runtime_error("picture");
@@ -285,10 +306,24 @@ TEST(PrintJobs, StopAndErrorsEndTheDocument)
     e.pauses.all();
     EXPECT_FALSE(e.job->Running());
     EXPECT_TRUE(e.progress.closed);
-    EXPECT_EQ(PdfPages(e.pdf.file), 1);
+    EXPECT_EQ(filesIn(e.pdf.dir), QStringList());
     EXPECT_TRUE(e.job->Failed());
     EXPECT_EQ(e.job->ErrorText(), QStringLiteral("picture"));
     EXPECT_FALSE(j.job->Failed()) << "a stop is no failure";
+
+    // A print that runs to its end replaces the file there before.
+    JobBench r;
+    r.pc.add(storetest::Line(10, 10, 100, 100));
+    {
+        QFile old(r.pdf.file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    r.job->PrintCurrentDrawing();
+    r.pauses.all();
+    EXPECT_FALSE(r.job->Failed());
+    EXPECT_EQ(PdfPages(r.pdf.file), 1);
+    EXPECT_EQ(filesIn(r.pdf.dir), QStringList{QStringLiteral("out.pdf")});
 
     // A document that cannot begin is reported, not taken for printed.
     JobBench n;

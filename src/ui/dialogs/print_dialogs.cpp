@@ -18,7 +18,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 namespace ui {
 
@@ -66,9 +70,24 @@ void Tprichk::Close()
 
 void Tprichk::SetLabel(const QString& text) { Label1->setText(text); }
 
-void Tprichk::SetMaximum(int maximum) { ProgressBar1->setMaximum(maximum); }
+// The bar counts in parts of a step, so that it moves while a sheet prints.
+void Tprichk::SetMaximum(int maximum)
+{
+    ProgressBar1->setMaximum(int(std::clamp<int64_t>(int64_t(maximum) * kBarParts, 0, INT_MAX)));
+}
 
-void Tprichk::SetPosition(int position) { ProgressBar1->setValue(position); }
+void Tprichk::SetPosition(int position)
+{
+    position_ = position;
+    SetPart(0);
+}
+
+void Tprichk::SetPart(double share)
+{
+    const double parts = std::clamp(std::isfinite(share) ? share : 0.0, 0.0, 1.0) * kBarParts;
+    const int64_t v = int64_t(position_) * kBarParts + int64_t(parts);
+    ProgressBar1->setValue(int(std::clamp<int64_t>(v, ProgressBar1->minimum(), ProgressBar1->maximum())));
+}
 
 void Tprichk::reject()
 {

@@ -53,13 +53,17 @@ public:
     void SetLabel(const QString& text) override;
     void SetMaximum(int maximum) override;
     void SetPosition(int position) override;
+    void SetPart(double share) override;
     void ClearCancel() override { cancel_han = false; }
     bool CancelRequested() const override { return cancel_han; }
 
     void reject() override; // Esc asks to stop; the job closes the window
 
+    static constexpr int kBarParts = 100; // the bar's units in one step
+
 private:
     bool closing_ = false;
+    int position_ = 0;
 };
 
 class TFprintbun1 : public QDialog {

@@ -24,6 +24,7 @@
 #include "ui/mainwindow/recent_files.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/print_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -444,6 +445,10 @@ void TFRycad1::FormDestroy()
 
 void TFRycad1::closeEvent(QCloseEvent* event)
 {
+    // A print still running stops first: its document does not go out, and
+    // none of its steps is left to come back to a closed window.
+    if (auto* print = dynamic_cast<TFrame8*>(MyFrame[7]))
+        print->StopJob();
     if (cadBox1->MyDraw1->Fdata.Count() == 0 || !DrawingChanged()) {
         event->accept();
         return;

@@ -670,6 +670,12 @@ void TFrame8::RunJob(const std::function<void(print::PrintJob&)>& start)
     start(*job_);
 }
 
+void TFrame8::StopJob()
+{
+    if (job_)
+        job_->Abort();
+}
+
 void TFrame8::JobFinished()
 {
     // The job is still inside its own step: it and its window go once that

@@ -122,6 +122,8 @@ public:
 
     // The running print job, null between jobs.
     print::PrintJob* Job() const { return job_.get(); }
+    // Stops the running print at once, its document thrown away.
+    void StopJob();
 
 protected:
     void Prepare() override;

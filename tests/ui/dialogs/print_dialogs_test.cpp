@@ -85,7 +85,13 @@ TEST(ProgressWindow, StopIsAskedNotClosed)
     p.SetMaximum(3);
     p.SetPosition(2);
     p.SetLabel(QStringLiteral("b.ryj"));
-    EXPECT_EQ(p.ProgressBar1->value(), 2);
+    // Two of three steps done, then half of the third: the bar moves while
+    // a sheet prints.
+    EXPECT_EQ(p.ProgressBar1->value() * 3, p.ProgressBar1->maximum() * 2);
+    p.SetPart(0.5);
+    EXPECT_EQ(p.ProgressBar1->value() * 6, p.ProgressBar1->maximum() * 5);
+    p.SetPosition(3);
+    EXPECT_EQ(p.ProgressBar1->value(), p.ProgressBar1->maximum());
     EXPECT_EQ(p.Label1->text(), QStringLiteral("b.ryj"));
     QTest::keyClick(&p, Qt::Key_Escape);
     EXPECT_TRUE(p.CancelRequested());

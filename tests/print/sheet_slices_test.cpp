@@ -1,0 +1,167 @@
+// A sheet printed in slices draws exactly what the whole sheet draws, in
+// the same order, whatever the slice size, for every kind of sheet; between
+// slices the canvas has its own frame corners.
+
+#include "print_fixture.h"
+
+#include "canvas/slots/fill_slots.h"
+#include "canvas/slots/picture_slots.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace sheet_slices_test {
+
+using namespace printtest;
+
+namespace {
+
+// Lines, an arc, points, a solid and texts over four sheets of 40 x 30 mm
+// (and beyond them), a picture and a fill that paint where the frame is.
+struct Drawing {
+    PrintCanvas pc;
+    std::vector<QString> calls; // the pictures and fills, in order, with the frame
+    Drawing()
+    {
+        pc.page(40, 30);
+        TcadBox& b = *pc.box;
+        b.Fpaki_x = 5;
+        b.Fpaki_y = 7;
+        Tdrawinp& s = pc.store();
+        for (int i = 0; i < 60; ++i)
+            s.data_add(storetest::Line(i * 1.5, -40 + i, 90 - i, 70 - i * 0.7));
+        s.data_add(storetest::Circle(20, 15, 9));
+        s.data_add(storetest::Circle(60, 40, 25));
+        s.data_add(storetest::Point(30, 25));
+        s.data_add(storetest::Point(70, 50));
+        s.data_add(storetest::Solid(2, 2, 18, 2, 10, 20, 2));
+        for (int i = 0; i < 4; ++i) {
+            Rdata t = storetest::Text(s, QStringLiteral("T%1").arg(i));
+            t.no = 5;
+            t.mx1 = 5 + 45 * (i % 2);
+            t.my1 = 10 + 37 * (i / 2);
+            t.mx2 = t.mx1 + 20;
+            t.my2 = t.my1;
+            s.data_add(t);
+        }
+        const auto note = [this](const char* what, TcadBox& box, platform::GdiCanvas& canvas) {
+            calls.push_back(QStringLiteral("%1 %2 %3").arg(QLatin1String(what)).arg(box.Pleft_x).arg(box.Pleft_y));
+            canvas.Brush.Style = platform::bsSolid;
+            canvas.FillRect(10, 10, 40, 40);
+            canvas.Brush.Style = platform::bsClear;
+        };
+        pc.services.picture().Picture_Print = [note](TcadBox& box, platform::GdiCanvas& canvas,
+                                                     uint8_t) { note("picture", box, canvas); };
+        pc.services.fill().Ironuri_Draw = [note](TcadBox& box, platform::GdiCanvas& canvas, int,
+                                                 int) { note("fill", box, canvas); };
+    }
+};
+
+struct Printed {
+    QImage image;
+    std::vector<QString> calls;
+    uint64_t drawings = 0;
+    bool empty = false;
+};
+
+// A sheet: numbered (0 to 4) or across and down (ix, iy), printed whole
+// or in slices of `steps`.
+struct SheetCase {
+    int bun; // -1: across and down
+    int ix, iy;
+};
+
+Printed Print(Drawing& d, SheetCase c, size_t steps)
+{
+    TcadBox& b = *d.pc.box;
+    d.calls.clear();
+    PageImage page(int(40 * kPmm), int(30 * kPmm));
+    Printed out;
+    if (steps == 0) {
+        if (c.bun >= 0)
+            print::PrintDrawit(b, page.canvas, uint8_t(c.bun), {}, false);
+        else
+            out.empty = print::PrintDrawit_misusitei(b, page.canvas, c.ix, c.iy, {}, false);
+    } else {
+        const double lx = b.Pleft_x, ly = b.Pleft_y, rx = b.PRight_x, ry = b.PRight_y;
+        std::unique_ptr<print::SheetRun> run =
+            c.bun >= 0 ? std::make_unique<print::SheetRun>(b, page.canvas, uint8_t(c.bun),
+                                                           print::PenWidths{}, false)
+                       : std::make_unique<print::SheetRun>(b, page.canvas, c.ix, c.iy,
+                                                           print::PenWidths{}, false);
+        double share = 0;
+        int slices = 0;
+        while (!run->Slice(steps)) {
+            ++slices;
+            EXPECT_EQ(std::vector<double>({b.Pleft_x, b.Pleft_y, b.PRight_x, b.PRight_y}),
+                      std::vector<double>({lx, ly, rx, ry}))
+                << "the canvas's own frame between slices";
+            EXPECT_GE(run->Share(), share);
+            share = run->Share();
+            EXPECT_LT(share, 1);
+            if (slices > 100000)
+                break;
+        }
+        EXPECT_TRUE(run->Done());
+        EXPECT_EQ(run->Share(), 1);
+        out.empty = c.bun < 0 && run->Empty();
+    }
+    out.drawings = page.canvas.Drawings();
+    page.canvas.end();
+    out.image = page.image;
+    out.calls = d.calls;
+    return out;
+}
+
+} // namespace
+
+TEST(SheetSlices, SlicesOfAnySizeDrawWhatTheWholeSheetDraws)
+{
+    const SheetCase sheets[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+                                {-1, 1, 1}, {-1, 2, 1}, {-1, 2, 2}, {-1, 3, 3}};
+    for (const bool textsLast : {false, true})
+        for (const bool picturesOver : {false, true})
+            for (const double angle : {0.0, 30.0}) {
+                Drawing d;
+                TcadBox& b = *d.pc.box;
+                b.FStrWakuView = textsLast;
+                b.FBitDrawtyp = picturesOver;
+                b.SunPo.pri_kakudo = angle;
+                d.pc.place(0, 0);
+                for (const SheetCase c : sheets) {
+                    if (c.bun < 0 && angle != 0)
+                        continue; // sheets across and down are never turned
+                    const Printed whole = Print(d, c, 0);
+                    ASSERT_GT(whole.drawings, 0u);
+                    for (const size_t steps : {size_t(1), size_t(2), size_t(7), size_t(64), size_t(100000)}) {
+                        const Printed sliced = Print(d, c, steps);
+                        const std::string where = "sheet " + std::to_string(c.bun) + " (" +
+                                                  std::to_string(c.ix) + "," + std::to_string(c.iy) +
+                                                  ") slices of " + std::to_string(steps) +
+                                                  (textsLast ? ", texts last" : "") +
+                                                  (picturesOver ? ", pictures over" : "") +
+                                                  ", angle " + std::to_string(angle);
+                        EXPECT_EQ(sliced.calls, whole.calls) << where;
+                        EXPECT_EQ(sliced.drawings, whole.drawings) << where;
+                        EXPECT_EQ(sliced.empty, whole.empty) << where;
+                        EXPECT_TRUE(sliced.image == whole.image) << where;
+                    }
+                }
+            }
+}
+
+TEST(SheetSlices, AnEmptySheetAcrossAndDownStaysEmptyInSlices)
+{
+    // Nothing of the drawing reaches sheet (5, 5); without pictures and
+    // fills it reports empty, sliced as whole.
+    Drawing d;
+    d.pc.services.picture().Picture_Print = [](TcadBox&, platform::GdiCanvas&, uint8_t) {};
+    d.pc.services.fill().Ironuri_Draw = [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    for (const size_t steps : {size_t(0), size_t(1), size_t(5)}) {
+        EXPECT_TRUE(Print(d, {-1, 5, 5}, steps).empty) << steps;
+        EXPECT_FALSE(Print(d, {-1, 1, 1}, steps).empty) << steps;
+    }
+}
+
+} // namespace sheet_slices_test

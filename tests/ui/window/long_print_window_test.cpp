@@ -1,0 +1,205 @@
+// A long print as the user meets it: 印刷, the frame placed over a large
+// drawing, 印刷実行 into a PDF file. The progress window is drawn at once and
+// its bar moves while the figures go out; 中止 (or Esc) a second later ends
+// the job within a second, leaves no file that claims to be a whole print
+// (a file there before stays byte for byte), and the main window takes input
+// again.
+//
+// The drawing holds 4 x 10^5 figures, which take several seconds to print
+// even optimised; only the first second of them goes out before the stop.
+// RYCAD_LONG_PRINT_FIGURES sets another size.
+
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/print_window_fixture.h"
+#include "ui/user_script.h"
+
+#include "canvas/tcadbox.h"
+#include "model/store_fixtures.h"
+#include "model/tdrawinp.h"
+#include "platform/printer_unit.h"
+#include "print/print_jobs.h"
+#include "ui/canvas_widget.h"
+#include "ui/dialogs/print_dialogs.h"
+#include "ui/panels/print_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrintDialog>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace long_print_window_test {
+
+namespace {
+
+using ui::TFrame8;
+using ui::Tprichk;
+
+int FigureCount()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("RYCAD_LONG_PRINT_FIGURES", &ok);
+    return ok && n > 0 ? n : 400000;
+}
+
+// The paint events of the progress window, and when the first came.
+class ProgressPaints : public QObject {
+public:
+    explicit ProgressPaints(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~ProgressPaints() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    qint64 firstAt = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(o);
+            if (qobject_cast<Tprichk*>(widget->window())) {
+                if (paints++ == 0)
+                    firstAt = clock_.elapsed();
+            }
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
+Tprichk* ShownProgress()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Tprichk*>(top); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
+struct LongPrintTest : filetest::FileWindowTest {
+    TFrame8* panel = nullptr;
+    QString pdf;
+
+    // 印刷 with the program's printer into out.pdf confirmed, the frame
+    // placed at the middle of the view, and the drawing filled within it:
+    // lines mostly, every 20th an arc, every 50th a text.
+    void placeFrameOverALargeDrawing()
+    {
+        exposeWindow();
+        w->t_time = 0.01;
+        w->Action[18]->trigger(); // "印刷"
+        settle();
+        panel = dynamic_cast<TFrame8*>(w->MyFrame[7]);
+        ASSERT_NE(panel, nullptr);
+        pdf = at(QStringLiteral("out.pdf"));
+        printwindow::NewUsersPrinter(ui::ProgramPrinter(), pdf);
+        uitest::WhenShown<QPrintDialog>([](QPrintDialog& d) { d.done(QDialog::Accepted); });
+        panel->SpeedButton2->click();
+        ASSERT_EQ(ui::ProgramPrinter().PdfFile(), pdf);
+        TcadBox& cad = *w->cadBox1;
+        filetest::LeftClickAt(w->canvasWidget, QPoint(cad.Width / 2, cad.Height / 2));
+        ASSERT_TRUE(panel->SpeedButton1->isEnabled());
+        const double x0 = std::min(cad.Pleft_x, cad.PRight_x), x1 = std::max(cad.Pleft_x, cad.PRight_x);
+        const double y0 = std::min(cad.Pleft_y, cad.PRight_y), y1 = std::max(cad.Pleft_y, cad.PRight_y);
+        Tdrawinp& store = *cad.MyDraw1;
+        const int n = FigureCount();
+        for (int i = 0; i < n; ++i) {
+            const double u = double(i % 997) / 997, v = double(i % 991) / 991;
+            const double x = x0 + (x1 - x0) * u, y = y0 + (y1 - y0) * v;
+            if (i % 50 == 0) {
+                Rdata t = storetest::Text(store, QStringLiteral("T%1").arg(i));
+                t.mx1 = x, t.my1 = y, t.mx2 = x + 5, t.my2 = y;
+                store.Fdata.push_back(t);
+            } else if (i % 20 == 0) {
+                store.Fdata.push_back(storetest::Circle(x, y, 3));
+            } else {
+                store.Fdata.push_back(storetest::Line(x, y, x + (x1 - x0) * 0.01, y + (y1 - y0) * 0.02));
+            }
+        }
+    }
+};
+
+struct StopCase {
+    const char* how;  // "中止" or "Esc"
+    bool fileBefore;  // a print of yesterday lies where the PDF goes
+};
+
+} // namespace
+
+TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
+{
+    for (const StopCase c : {StopCase{"中止", false}, StopCase{"Esc", true}}) {
+        SCOPED_TRACE(c.how);
+        makeWindow();
+        placeFrameOverALargeDrawing();
+        if (HasFatalFailure())
+            return;
+        const QByteArray before("%PDF-1.4 the print of yesterday");
+        if (c.fileBefore) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        ProgressPaints paints(clock);
+        panel->SpeedButton1->click(); // "印刷実行"
+        const qint64 clickReturned = clock.elapsed();
+        EXPECT_LT(clickReturned, 500) << "the click returns to the event loop";
+        // The user looks for a second.
+        while (clock.elapsed() < 1000 && panel->Job())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        Tprichk* progress = ShownProgress();
+        ASSERT_NE(progress, nullptr) << "the print ended within a second: make the drawing larger";
+        ASSERT_NE(panel->Job(), nullptr);
+        EXPECT_GT(paints.paints, 0);
+        EXPECT_GE(paints.firstAt, 0);
+        EXPECT_LT(paints.firstAt, 1000) << "the progress window drawn within a second";
+        const int bar = progress->ProgressBar1->value();
+        EXPECT_GT(bar, progress->ProgressBar1->minimum()) << "the bar moved";
+        EXPECT_LT(bar, progress->ProgressBar1->maximum()) << "before the end";
+
+        const qint64 stoppedAt = clock.elapsed();
+        if (QByteArray(c.how) == "Esc")
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            QTest::mouseClick(progress->CancelButton, Qt::LeftButton);
+        while (clock.elapsed() < stoppedAt + 5000 && panel->Job())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const qint64 stopTook = clock.elapsed() - stoppedAt;
+        std::printf("long print of %d figures: progress painted at %lld ms, stop took %lld ms\n",
+                    FigureCount(), static_cast<long long>(paints.firstAt),
+                    static_cast<long long>(stopTook));
+        EXPECT_EQ(panel->Job(), nullptr);
+        EXPECT_LT(stopTook, 1000) << "the stop ends the job within a second";
+        settle();
+
+        // No file claims to be the print; one there before is as it was,
+        // and nothing is left beside it.
+        const QStringList files = QDir(work.path()).entryList(QDir::Files | QDir::Hidden);
+        if (c.fileBefore) {
+            EXPECT_EQ(files, QStringList{QStringLiteral("out.pdf")});
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), before);
+        } else {
+            EXPECT_EQ(files, QStringList());
+        }
+        EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
+
+        // The main window takes input again: the progress window is gone,
+        // nothing modal stands over the window, the frame is still placed.
+        EXPECT_EQ(ShownProgress(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(panel->SpeedButton1->isEnabled());
+    }
+}
+
+} // namespace long_print_window_test
