@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -60,10 +62,7 @@ void TNkPrinter::SetPdfFile(const QString& fileName)
     printer_->setOutputFileName(fileName);
 }
 
-QString TNkPrinter::PdfFile() const
-{
-    return printing_ && !partFile_.isEmpty() ? target_ : printer_->outputFileName();
-}
+QString TNkPrinter::PdfFile() const { return printer_->outputFileName(); }
 
 void TNkPrinter::SetResolution(int dpi) { printer_->setResolution(dpi); }
 
@@ -114,14 +113,17 @@ bool TNkPrinter::BeginDoc(const QString& title)
         beginError_ = WhyNotBegun();
         return false;
     }
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !BeginPartFile()) {
-        beginError_ = WhyNotBegun();
-        return false;
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        if (!BeginPartFile(title)) {
+            beginError_ = WhyNotBegun();
+            return false;
+        }
+        printing_ = true;
+        return true;
     }
     printer_->setDocName(title);
     printer_->setCreator(title);
     if (!canvas_.begin(printer_.get())) {
-        DropPartFile();
         beginError_ = WhyNotBegun();
         return false;
     }
@@ -129,7 +131,14 @@ bool TNkPrinter::BeginDoc(const QString& title)
     return true;
 }
 
-bool TNkPrinter::BeginPartFile()
+// The PDF writer of a document, whose engine a stop ends unwritten.
+class TNkPrinter::PartWriter : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    QPaintEngine* engine() const { return paintEngine(); }
+};
+
+bool TNkPrinter::BeginPartFile(const QString& title)
 {
     // The document is written beside the file it is meant for and takes
     // its place only once it is whole, so that a print stopped or failed
@@ -151,24 +160,34 @@ bool TNkPrinter::BeginPartFile()
             probe.remove();
     }
     // A short name of its own, so that a target's name as long as the
-    // folder takes still has its part file.
-    QTemporaryFile part(info.absoluteDir().filePath(QStringLiteral(".rycad-print-XXXXXX.pdf")));
-    part.setAutoRemove(false);
-    if (!part.open())
+    // folder takes still has its part file. The writer writes into the
+    // file it is given: the file's end and its closing stay ours.
+    auto part = std::make_unique<QTemporaryFile>(
+        info.absoluteDir().filePath(QStringLiteral(".rycad-print-XXXXXX.pdf")));
+    part->setAutoRemove(false);
+    if (!part->open())
         return false;
-    partFile_ = part.fileName();
-    part.close();
-    printer_->setOutputFileName(partFile_);
+    partFile_ = part->fileName();
+    partOut_ = std::move(part);
+    pdf_ = std::make_unique<PartWriter>(partOut_.get());
+    pdf_->setResolution(printer_->resolution());
+    pdf_->setPageLayout(printer_->pageLayout());
+    pdf_->setTitle(title);
+    pdf_->setCreator(title);
+    if (!canvas_.begin(pdf_.get())) {
+        DropPartFile();
+        return false;
+    }
     return true;
 }
 
 void TNkPrinter::DropPartFile()
 {
-    if (partFile_.isEmpty())
-        return;
-    QFile::remove(partFile_);
+    pdf_.reset();
+    partOut_.reset();
+    if (!partFile_.isEmpty())
+        QFile::remove(partFile_);
     partFile_.clear();
-    printer_->setOutputFileName(target_);
 }
 
 QString TNkPrinter::WhyNotBegun() const
@@ -207,7 +226,7 @@ bool TNkPrinter::Newpage()
     if (!printing_)
         return false;
     canvas_.Flush();
-    return printer_->newPage();
+    return pdf_ ? pdf_->newPage() : printer_->newPage();
 }
 
 bool TNkPrinter::EndDoc()
@@ -216,12 +235,21 @@ bool TNkPrinter::EndDoc()
         return true;
     canvas_.end();
     printing_ = false;
-    if (partFile_.isEmpty())
+    if (!pdf_)
         return true;
+    pdf_.reset();
+    // What the disk could not take shows when the file is flushed.
+    const bool written = partOut_->flush() && partOut_->error() == QFileDevice::NoError;
+    const QString why = partOut_->errorString();
+    partOut_.reset();
+    const QString part = std::exchange(partFile_, QString());
+    if (!written) {
+        endError_ = QStringLiteral("%1 に書き込めません。\n%2").arg(QDir::toNativeSeparators(target_), why);
+        QFile::remove(part);
+        return false;
+    }
     // The whole document takes the target's place in one step, with the
     // access a new file would get (or the one the old file had).
-    const QString part = std::exchange(partFile_, QString());
-    printer_->setOutputFileName(target_);
     const QFileInfo old(target_);
     QFile::Permissions perms = old.exists() ? old.permissions() : QFile::Permissions();
     if (!old.exists()) {
@@ -251,10 +279,20 @@ void TNkPrinter::AbortDoc()
 {
     if (!printing_)
         return;
-    if (partFile_.isEmpty())
-        printer_->abort(); // a printer's spooler job is cancelled where it can be
-    canvas_.end();
     printing_ = false;
+    if (!pdf_) {
+        printer_->abort(); // a printer's spooler job is cancelled where it can be
+        canvas_.end();
+        return;
+    }
+    // A PDF stopped is not written, however much of it was drawn: its
+    // engine is told it has ended before the painter ends, so no page is
+    // compressed (which took as long as the drawing had), and the writer
+    // and its part file go.
+    canvas_.Flush();
+    if (QPaintEngine* engine = pdf_->engine())
+        engine->setActive(false);
+    canvas_.end();
     DropPartFile();
 }
 

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class QFile;
 class QPrinter;
 
 namespace platform {
@@ -66,8 +67,9 @@ public:
     // not (EndError says why; the file there before stays).
     bool EndDoc();
     const QString& EndError() const { return endError_; }
-    // Ends the document without sending it: a printer's job is cancelled,
-    // a PDF file's partial document removed and the file there before kept.
+    // Ends the document without sending it, at once: a PDF's partial
+    // document is neither written nor kept and the file there before stays;
+    // a printer's job is cancelled as far as the printing system lets it.
     void AbortDoc();
     bool Printing() const { return printing_; }
     // The page canvas of the running document.
@@ -76,8 +78,11 @@ public:
 private:
     // The reason of a document that would not start.
     QString WhyNotBegun() const;
-    bool BeginPartFile();
+    // A PDF document into a part file beside its target, through a writer
+    // of its own on the printer's page layout and resolution.
+    bool BeginPartFile(const QString& title);
     void DropPartFile();
+    class PartWriter;
 
     std::unique_ptr<QPrinter> printer_;
     GdiCanvas canvas_;
@@ -86,6 +91,8 @@ private:
     QString endError_;
     QString target_;   // the PDF file being printed
     QString partFile_; // the document until it is whole, beside target_
+    std::unique_ptr<QFile> partOut_;
+    std::unique_ptr<PartWriter> pdf_; // the PDF document being printed
 };
 
 } // namespace platform

@@ -34,6 +34,8 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace long_print_window_test {
 
@@ -42,11 +44,27 @@ namespace {
 using ui::TFrame8;
 using ui::Tprichk;
 
-int FigureCount()
+// The drawings tried, smallest first: the first whose print outlasts the
+// second the user waits (an optimised build prints 4 x 10^5 figures within
+// it). RYCAD_LONG_PRINT_FIGURES sets the one size.
+std::vector<int> FigureCounts()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("RYCAD_LONG_PRINT_FIGURES", &ok);
-    return ok && n > 0 ? n : 400000;
+    if (ok && n > 0)
+        return {n};
+    return {400000, 2000000};
+}
+
+// The files of `folder` this process holds open (removed ones among them).
+int OpenFilesIn(const QString& folder)
+{
+    const QString prefix = QDir(folder).canonicalPath() + QLatin1Char('/');
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    int n = 0;
+    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+        n += QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix);
+    return n;
 }
 
 // The paint events of the progress window, and when the first came.
@@ -89,7 +107,7 @@ struct LongPrintTest : filetest::FileWindowTest {
     // 印刷 with the program's printer into out.pdf confirmed, the frame
     // placed at the middle of the view, and the drawing filled within it:
     // lines mostly, every 20th an arc, every 50th a text.
-    void placeFrameOverALargeDrawing()
+    void placeFrameOverALargeDrawing(int n)
     {
         exposeWindow();
         w->t_time = 0.01;
@@ -108,7 +126,6 @@ struct LongPrintTest : filetest::FileWindowTest {
         const double x0 = std::min(cad.Pleft_x, cad.PRight_x), x1 = std::max(cad.Pleft_x, cad.PRight_x);
         const double y0 = std::min(cad.Pleft_y, cad.PRight_y), y1 = std::max(cad.Pleft_y, cad.PRight_y);
         Tdrawinp& store = *cad.MyDraw1;
-        const int n = FigureCount();
         for (int i = 0; i < n; ++i) {
             const double u = double(i % 997) / 997, v = double(i % 991) / 991;
             const double x = x0 + (x1 - x0) * u, y = y0 + (y1 - y0) * v;
@@ -136,32 +153,45 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
 {
     for (const StopCase c : {StopCase{"中止", false}, StopCase{"Esc", true}}) {
         SCOPED_TRACE(c.how);
-        makeWindow();
-        placeFrameOverALargeDrawing();
-        if (HasFatalFailure())
-            return;
         const QByteArray before("%PDF-1.4 the print of yesterday");
-        if (c.fileBefore) {
-            QFile old(pdf);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write(before);
-        }
-
+        const std::vector<int> counts = FigureCounts();
+        Tprichk* progress = nullptr;
         QElapsedTimer clock;
-        clock.start();
-        ProgressPaints paints(clock);
-        panel->SpeedButton1->click(); // "印刷実行"
-        const qint64 clickReturned = clock.elapsed();
-        EXPECT_LT(clickReturned, 500) << "the click returns to the event loop";
-        // The user looks for a second.
-        while (clock.elapsed() < 1000 && panel->Job())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        Tprichk* progress = ShownProgress();
-        ASSERT_NE(progress, nullptr) << "the print ended within a second: make the drawing larger";
+        std::unique_ptr<ProgressPaints> paints;
+        int figures = 0;
+        for (const int n : counts) {
+            figures = n;
+            makeWindow();
+            placeFrameOverALargeDrawing(n);
+            if (HasFatalFailure())
+                return;
+            QFile::remove(pdf);
+            if (c.fileBefore) {
+                QFile old(pdf);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(before);
+            }
+
+            clock.start();
+            paints = std::make_unique<ProgressPaints>(clock);
+            panel->SpeedButton1->click(); // "印刷実行"
+            const qint64 clickReturned = clock.elapsed();
+            EXPECT_LT(clickReturned, 500) << "the click returns to the event loop";
+            // The user looks for a second.
+            while (clock.elapsed() < 1000 && panel->Job())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            progress = ShownProgress();
+            if (progress)
+                break;
+            paints.reset();
+            settle();
+        }
+        ASSERT_NE(progress, nullptr) << "the print of " << figures
+                                     << " figures ended within a second: make the drawing larger";
         ASSERT_NE(panel->Job(), nullptr);
-        EXPECT_GT(paints.paints, 0);
-        EXPECT_GE(paints.firstAt, 0);
-        EXPECT_LT(paints.firstAt, 1000) << "the progress window drawn within a second";
+        EXPECT_GT(paints->paints, 0);
+        EXPECT_GE(paints->firstAt, 0);
+        EXPECT_LT(paints->firstAt, 1000) << "the progress window drawn within a second";
         const int bar = progress->ProgressBar1->value();
         EXPECT_GT(bar, progress->ProgressBar1->minimum()) << "the bar moved";
         EXPECT_LT(bar, progress->ProgressBar1->maximum()) << "before the end";
@@ -175,7 +205,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const qint64 stopTook = clock.elapsed() - stoppedAt;
         std::printf("long print of %d figures: progress painted at %lld ms, stop took %lld ms\n",
-                    FigureCount(), static_cast<long long>(paints.firstAt),
+                    figures, static_cast<long long>(paints->firstAt),
                     static_cast<long long>(stopTook));
         EXPECT_EQ(panel->Job(), nullptr);
         EXPECT_LT(stopTook, 1000) << "the stop ends the job within a second";
@@ -193,6 +223,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
             EXPECT_EQ(files, QStringList());
         }
         EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
+        EXPECT_EQ(OpenFilesIn(work.path()), 0) << "the stopped document holds no file open";
 
         // The main window takes input again: the progress window is gone,
         // nothing modal stands over the window, the frame is still placed.
