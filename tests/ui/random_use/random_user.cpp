@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <atomic>
@@ -506,7 +507,8 @@ public:
     {
         // How often each kind of step comes, out of 100.
         static constexpr std::pair<int, Step (RandomUser::*)()> kinds[] = {
-            {18, &RandomUser::actionStep}, {16, &RandomUser::panelStep},
+            {16, &RandomUser::actionStep}, {16, &RandomUser::panelStep},
+            {2, &RandomUser::printStep},
             {7, &RandomUser::windowControlStep}, {15, &RandomUser::clickStep},
             {16, &RandomUser::dragStep}, {5, &RandomUser::wheelStep},
             {12, &RandomUser::keyStep}, {8, &RandomUser::typeStep},
@@ -540,6 +542,28 @@ private:
         return {QStringLiteral("command \"%1\"").arg(name), [a] {
                     if (a)
                         a->trigger();
+                }};
+    }
+
+    // 印刷, the frame placed where the pointer goes, and 印刷実行 into the
+    // run's PDF file: the dialog closer stops the print at its progress
+    // window, or waits for its end.
+    Step printStep()
+    {
+        const QPoint at(dice_.below(std::max(1, canvas()->width())),
+                        dice_.below(std::max(1, canvas()->height())));
+        return {QStringLiteral("print: 印刷, the frame placed at (%1, %2), 印刷実行").arg(at.x()).arg(at.y()),
+                [this, at] {
+                    w_.Action[18]->trigger(); // "印刷"
+                    Settle();
+                    auto* panel = dynamic_cast<ui::TFrame8*>(w_.MyFrame[7]);
+                    if (!panel || FrontDialog())
+                        return;
+                    QTest::mouseMove(canvas(), at);
+                    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, at);
+                    Settle();
+                    if (panel->SpeedButton1->isVisible() && panel->SpeedButton1->isEnabled() && !FrontDialog())
+                        QTest::mouseClick(panel->SpeedButton1, Qt::LeftButton);
                 }};
     }
 
