@@ -1,6 +1,7 @@
 #include "platform/printer_unit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -136,6 +137,32 @@ class TNkPrinter::PartWriter : public QPdfWriter {
 public:
     using QPdfWriter::QPdfWriter;
     QPaintEngine* engine() const { return paintEngine(); }
+    // A painter that ended while its engine was told it had ended leaves
+    // the device counted as painted: it is not, and goes.
+    void painterGone() { painters = 0; }
+};
+
+// The part file, which while the document's end is written hands a turn to
+// `whileWriting` every kTurnMs.
+class TNkPrinter::PartFile : public QTemporaryFile {
+public:
+    using QTemporaryFile::QTemporaryFile;
+    std::function<bool()> whileWriting;
+    bool unwanted = false;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (whileWriting && !unwanted && (!clock_.isValid() || clock_.hasExpired(kTurnMs))) {
+            clock_.start();
+            unwanted = !whileWriting();
+        }
+        return QTemporaryFile::writeData(data, len);
+    }
+
+private:
+    static constexpr qint64 kTurnMs = 30;
+    QElapsedTimer clock_;
 };
 
 bool TNkPrinter::BeginPartFile(const QString& title)
@@ -162,7 +189,7 @@ bool TNkPrinter::BeginPartFile(const QString& title)
     // A short name of its own, so that a target's name as long as the
     // folder takes still has its part file. The writer writes into the
     // file it is given: the file's end and its closing stay ours.
-    auto part = std::make_unique<QTemporaryFile>(
+    auto part = std::make_unique<PartFile>(
         info.absoluteDir().filePath(QStringLiteral(".rycad-print-XXXXXX.pdf")));
     part->setAutoRemove(false);
     if (!part->open())
@@ -229,14 +256,23 @@ bool TNkPrinter::Newpage()
     return pdf_ ? pdf_->newPage() : printer_->newPage();
 }
 
-bool TNkPrinter::EndDoc()
+bool TNkPrinter::EndDoc(const std::function<bool()>& whileWriting)
 {
+    endStopped_ = false;
     if (!printing_)
         return true;
+    if (partOut_)
+        partOut_->whileWriting = whileWriting;
     canvas_.end();
     printing_ = false;
     if (!pdf_)
         return true;
+    partOut_->whileWriting = nullptr;
+    if (partOut_->unwanted) {
+        DropPartFile();
+        endStopped_ = true;
+        return false;
+    }
     pdf_.reset();
     // What the disk could not take shows when the file is flushed.
     const bool written = partOut_->flush() && partOut_->error() == QFileDevice::NoError;
@@ -293,6 +329,7 @@ void TNkPrinter::AbortDoc()
     if (QPaintEngine* engine = pdf_->engine())
         engine->setActive(false);
     canvas_.end();
+    pdf_->painterGone();
     DropPartFile();
 }
 

@@ -18,9 +18,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
-class QFile;
 class QPrinter;
 
 namespace platform {
@@ -64,9 +64,14 @@ public:
     bool Newpage();
     // Ends the document: the pages printed go out. A PDF file is written
     // beside its target and takes its place only here; false when it could
-    // not (EndError says why; the file there before stays).
-    bool EndDoc();
+    // not (EndError says why; the file there before stays). While a PDF's
+    // end is written (the toolkit compresses every page then, seconds for a
+    // large drawing) `whileWriting` is called every few tens of
+    // milliseconds; when it answers false the document is not wanted any
+    // more: it is dropped once the toolkit is done, and EndStopped is true.
+    bool EndDoc(const std::function<bool()>& whileWriting = {});
     const QString& EndError() const { return endError_; }
+    bool EndStopped() const { return endStopped_; }
     // Ends the document without sending it, at once: a PDF's partial
     // document is neither written nor kept and the file there before stays;
     // a printer's job is cancelled as far as the printing system lets it.
@@ -83,15 +88,17 @@ private:
     bool BeginPartFile(const QString& title);
     void DropPartFile();
     class PartWriter;
+    class PartFile;
 
     std::unique_ptr<QPrinter> printer_;
     GdiCanvas canvas_;
     bool printing_ = false;
     QString beginError_;
     QString endError_;
+    bool endStopped_ = false;
     QString target_;   // the PDF file being printed
     QString partFile_; // the document until it is whole, beside target_
-    std::unique_ptr<QFile> partOut_;
+    std::unique_ptr<PartFile> partOut_;
     std::unique_ptr<PartWriter> pdf_; // the PDF document being printed
 };
 

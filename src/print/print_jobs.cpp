@@ -4,6 +4,7 @@
 #include "platform/printer_unit.h"
 
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -321,9 +322,20 @@ void PrintJob::finish()
     // to be a whole print, a file there before stays as it was.
     if (stopping_ || failed_) {
         printer_.AbortDoc();
-    } else if (!printer_.EndDoc()) {
-        failed_ = true;
-        errorText_ = printer_.EndError();
+    } else if (!printer_.EndDoc([this] {
+                   // The window stays alive while the end is written, and a
+                   // stop asked then is seen; the job is not running any
+                   // more, so no step of it comes back meanwhile.
+                   QCoreApplication::processEvents();
+                   return !progress_.CancelRequested();
+               })) {
+        if (printer_.EndStopped()) {
+            progress_.SetLabel(kPrintCancelledText);
+            cancelled_ = true;
+        } else {
+            failed_ = true;
+            errorText_ = printer_.EndError();
+        }
     }
     progress_.Close();
     steps_.clear();

@@ -27,10 +27,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -231,6 +233,63 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(panel->SpeedButton1->isEnabled());
     }
+}
+
+// Once the figures are all on the page the toolkit compresses it, seconds
+// for a large drawing: the progress window is still painted meanwhile, and
+// 中止 then throws the print away once the compression is done, the file
+// there before kept.
+TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
+{
+    makeWindow();
+    placeFrameOverALargeDrawing(FigureCounts().front());
+    if (HasFatalFailure())
+        return;
+    const QByteArray before("%PDF-1.4 the print of yesterday");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    ProgressPaints paints(clock);
+    // The user clicks 中止 once the bar is full and the page is being
+    // written (the part file beside the target grows).
+    const auto writing = [&] {
+        for (const QFileInfo& f : QDir(work.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName().startsWith(QLatin1Char('.')) && f.size() > 65536)
+                return true;
+        return false;
+    };
+    int paintsWhenFull = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        Tprichk* p = ShownProgress();
+        if (!p || paintsWhenFull >= 0 || p->ProgressBar1->value() < p->ProgressBar1->maximum() ||
+            !writing())
+            return;
+        paintsWhenFull = paints.paints;
+        p->update();
+        QTest::mouseClick(p->CancelButton, Qt::LeftButton);
+    });
+    watch.start(0);
+    panel->SpeedButton1->click(); // "印刷実行"
+    while (clock.elapsed() < 60000 && panel->Job())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    watch.stop();
+    ASSERT_EQ(panel->Job(), nullptr);
+    ASSERT_GE(paintsWhenFull, 0) << "the bar was full while the page was written";
+    EXPECT_GT(paints.paints, paintsWhenFull) << "the progress window painted while the page was written";
+    settle();
+
+    EXPECT_EQ(OpenFilesIn(work.path()), 0);
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
+    EXPECT_EQ(ShownProgress(), nullptr);
 }
 
 } // namespace long_print_window_test
