@@ -1494,7 +1494,7 @@ void GdiCanvas::Polyline(const QPolygon& points)
     }
     const Ctx& c = gdiCtx(false);
     if (runsOn() && c.op == Ctx::Over && c.hasPen && c.pen.style() == Qt::SolidLine &&
-        c.xf.isIdentity() && within(safeRect(c.penWidth), QRectF(points.boundingRect()))) {
+        c.xf.isIdentity() && within(safeRect(c.penWidth), BoundsOf(points))) {
         StrokeRun& r = runFor(&c, 0);
         // A corner that lies on the straight way from the point before it
         // to the next one, and a point repeated, change nothing of the
@@ -1526,6 +1526,22 @@ void GdiCanvas::Polyline(const QPolygon& points)
         return;
     }
     paintOutline(c, QPolygonF(points), false);
+}
+
+QRectF GdiCanvas::BoundsOf(const QPolygon& points)
+{
+    // In doubles: the polygon's own rectangle overflows its width for
+    // points far apart.
+    if (points.isEmpty())
+        return {};
+    int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    for (const QPoint& p : points) {
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
 
 void GdiCanvas::Polygon(const QPolygon& points)

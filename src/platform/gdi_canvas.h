@@ -328,6 +328,7 @@ private:
     // stroke in `ctx` or a pixel in `color` may join it (a run of another
     // set-up or colour is sent first).
     struct StrokeRun;
+    static QRectF BoundsOf(const QPolygon& points);
     bool runsOn() const { return strokeRuns_ && !bits_ && painter_; }
     StrokeRun& runFor(const Ctx* ctx, QRgb color);
     void flushRun();

@@ -1,0 +1,81 @@
+// On a device without an image (a printer's page), strokes of one pen go out
+// together. Whatever their points, the page shows what strokes sent one by
+// one show: the same calls are recorded as a printer takes them, with and
+// without runs, and played back onto white images of the page compared.
+
+#include "platform/gdi_canvas.h"
+
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPolygon>
+
+#include <functional>
+#include <vector>
+
+namespace gdi_canvas_stroke_runs_test {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSide = 200;
+
+QImage Played(const std::function<void(GdiCanvas&)>& draw, bool runs)
+{
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, kSide, kSide));
+    {
+        GdiCanvas canvas;
+        EXPECT_TRUE(canvas.begin(&picture));
+        canvas.SetStrokeRunsEnabled(runs);
+        draw(canvas);
+        canvas.end();
+    }
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(0xFFFFFFFFu);
+    QPainter p(&image);
+    picture.play(&p);
+    return image;
+}
+
+struct PolylineCase {
+    const char* what;
+    std::vector<QPoint> points;
+    int width;
+};
+
+} // namespace
+
+TEST(StrokeRuns, PolylinesOfAnyPointsLookAsSentOneByOne)
+{
+    EnsureGuiApp();
+    // Points far apart: the polygon's own rectangle would not hold their
+    // width in an int.
+    constexpr int far = 1200000000;
+    const PolylineCase cases[] = {
+        {"inside the page", {{10, 10}, {60, 10}, {110, 10}, {110, 80}, {110, 80}, {20, 150}}, 1},
+        {"across the page, far apart", {{-far, 100}, {far, 100}}, 1},
+        {"across the page, far apart, wide", {{-far, -far}, {far, far}}, 5},
+        {"one point", {{50, 50}, {50, 50}}, 3},
+    };
+    for (const PolylineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto draw = [&](GdiCanvas& canvas) {
+            canvas.Pen.Color = 0x0000FF;
+            canvas.Pen.Width = c.width;
+            canvas.Polyline(QPolygon(QList<QPoint>(c.points.begin(), c.points.end())));
+            // A second of the same pen joins the run.
+            canvas.Polyline(QPolygon(QList<QPoint>{{5, 190}, {190, 5}}));
+        };
+        const QImage oneByOne = Played(draw, false);
+        EXPECT_EQ(Played(draw, true), oneByOne);
+        EXPECT_NE(oneByOne.pixel(5, 190), 0xFFFFFFFFu) << "the strokes are on the page";
+    }
+}
+
+} // namespace gdi_canvas_stroke_runs_test
