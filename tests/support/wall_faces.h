@@ -53,8 +53,18 @@ inline std::vector<Segment> OnPaper(const std::vector<Segment>& v, double scale,
 
 inline std::string Describe(double x1, double y1, double x2, double y2)
 {
-    return "(" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
-           std::to_string(y2) + ")";
+    // Appended in turn: GCC 12 warns falsely of an overflow when a literal
+    // is put before a temporary string in an optimised build.
+    std::string s = "(";
+    s += std::to_string(x1);
+    s += ",";
+    s += std::to_string(y1);
+    s += ")-(";
+    s += std::to_string(x2);
+    s += ",";
+    s += std::to_string(y2);
+    s += ")";
+    return s;
 }
 
 // Every face as one line (either way round, within `tol`) and nothing
