@@ -1,5 +1,7 @@
 #include "platform/printer_unit.h"
 
+#include "platform/replacing_file.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,14 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <QTemporaryFile>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -142,11 +138,11 @@ public:
     void painterGone() { painters = 0; }
 };
 
-// The part file, which while the document's end is written hands a turn to
-// `whileWriting` every kTurnMs.
-class TNkPrinter::PartFile : public QTemporaryFile {
+// The part file, renamed over the target only when whole, which while the
+// document's end is written hands a turn to `whileWriting` every kTurnMs.
+class TNkPrinter::PartFile : public ReplacingFile {
 public:
-    using QTemporaryFile::QTemporaryFile;
+    using ReplacingFile::ReplacingFile;
     std::function<bool()> whileWriting;
     bool unwanted = false;
 
@@ -157,7 +153,7 @@ protected:
             clock_.start();
             unwanted = !whileWriting();
         }
-        return QTemporaryFile::writeData(data, len);
+        return ReplacingFile::writeData(data, len);
     }
 
 private:
@@ -186,16 +182,13 @@ bool TNkPrinter::BeginPartFile(const QString& title)
         if (!existed)
             probe.remove();
     }
-    // A short name of its own, so that a target's name as long as the
-    // folder takes still has its part file. The writer writes into the
-    // file it is given: the file's end and its closing stay ours.
-    auto part = std::make_unique<PartFile>(
-        info.absoluteDir().filePath(QStringLiteral(".rycad-print-XXXXXX.pdf")));
-    part->setAutoRemove(false);
-    if (!part->open())
+    // The writer writes into the file it is given: the file's end and its
+    // taking the target's place stay ours.
+    partOut_ = std::make_unique<PartFile>(target_);
+    if (!partOut_->open(QIODevice::WriteOnly)) {
+        partOut_.reset();
         return false;
-    partFile_ = part->fileName();
-    partOut_ = std::move(part);
+    }
     pdf_ = std::make_unique<PartWriter>(partOut_.get());
     pdf_->setResolution(printer_->resolution());
     pdf_->setPageLayout(printer_->pageLayout());
@@ -211,10 +204,7 @@ bool TNkPrinter::BeginPartFile(const QString& title)
 void TNkPrinter::DropPartFile()
 {
     pdf_.reset();
-    partOut_.reset();
-    if (!partFile_.isEmpty())
-        QFile::remove(partFile_);
-    partFile_.clear();
+    partOut_.reset(); // given up: the target stays as it was
 }
 
 QString TNkPrinter::WhyNotBegun() const
@@ -274,40 +264,14 @@ bool TNkPrinter::EndDoc(const std::function<bool()>& whileWriting)
         return false;
     }
     pdf_.reset();
-    // What the disk could not take shows when the file is flushed.
-    const bool written = partOut_->flush() && partOut_->error() == QFileDevice::NoError;
-    const QString why = partOut_->errorString();
-    partOut_.reset();
-    const QString part = std::exchange(partFile_, QString());
-    if (!written) {
-        endError_ = QStringLiteral("%1 に書き込めません。\n%2").arg(QDir::toNativeSeparators(target_), why);
-        QFile::remove(part);
-        return false;
-    }
-    // The whole document takes the target's place in one step, with the
-    // access a new file would get (or the one the old file had).
-    const QFileInfo old(target_);
-    QFile::Permissions perms = old.exists() ? old.permissions() : QFile::Permissions();
-    if (!old.exists()) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        const mode_t mode = 0666 & ~mask;
-        perms = {};
-        if (mode & S_IRUSR) perms |= QFile::ReadOwner | QFile::ReadUser;
-        if (mode & S_IWUSR) perms |= QFile::WriteOwner | QFile::WriteUser;
-        if (mode & S_IRGRP) perms |= QFile::ReadGroup;
-        if (mode & S_IWGRP) perms |= QFile::WriteGroup;
-        if (mode & S_IROTH) perms |= QFile::ReadOther;
-        if (mode & S_IWOTH) perms |= QFile::WriteOther;
-    }
-    QFile::setPermissions(part, perms);
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target_).constData()) !=
-        0) {
+    // The whole document takes the target's place in one step.
+    if (!partOut_->commit()) {
         endError_ = QStringLiteral("%1 に書き込めません。\n%2")
-                        .arg(QDir::toNativeSeparators(target_), QString::fromLocal8Bit(std::strerror(errno)));
-        QFile::remove(part);
+                        .arg(QDir::toNativeSeparators(target_), partOut_->errorString());
+        partOut_.reset();
         return false;
     }
+    partOut_.reset();
     return true;
 }
 

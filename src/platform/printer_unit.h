@@ -96,8 +96,7 @@ private:
     QString beginError_;
     QString endError_;
     bool endStopped_ = false;
-    QString target_;   // the PDF file being printed
-    QString partFile_; // the document until it is whole, beside target_
+    QString target_; // the PDF file being printed
     std::unique_ptr<PartFile> partOut_;
     std::unique_ptr<PartWriter> pdf_; // the PDF document being printed
 };

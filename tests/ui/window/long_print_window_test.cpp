@@ -58,15 +58,17 @@ std::vector<int> FigureCounts()
     return {400000, 2000000};
 }
 
-// The files of `folder` this process holds open (removed ones among them).
-int OpenFilesIn(const QString& folder)
+// The sizes of the files of `folder` this process holds open, those with
+// no name yet or removed among them.
+std::vector<qint64> OpenFilesIn(const QString& folder)
 {
     const QString prefix = QDir(folder).canonicalPath() + QLatin1Char('/');
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    int n = 0;
+    std::vector<qint64> sizes;
     for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
-        n += QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix);
-    return n;
+        if (QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix))
+            sizes.push_back(QFileInfo(fds.filePath(fd)).size());
+    return sizes;
 }
 
 // The paint events of the progress window, and when the first came.
@@ -225,7 +227,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
             EXPECT_EQ(files, QStringList());
         }
         EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
-        EXPECT_EQ(OpenFilesIn(work.path()), 0) << "the stopped document holds no file open";
+        EXPECT_TRUE(OpenFilesIn(work.path()).empty()) << "the stopped document holds no file open";
 
         // The main window takes input again: the progress window is gone,
         // nothing modal stands over the window, the frame is still placed.
@@ -255,10 +257,10 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     clock.start();
     ProgressPaints paints(clock);
     // The user clicks 中止 once the bar is full and the page is being
-    // written (the part file beside the target grows).
+    // written (the part file in the folder grows).
     const auto writing = [&] {
-        for (const QFileInfo& f : QDir(work.path()).entryInfoList(QDir::Files | QDir::Hidden))
-            if (f.fileName().startsWith(QLatin1Char('.')) && f.size() > 65536)
+        for (const qint64 size : OpenFilesIn(work.path()))
+            if (size > 65536)
                 return true;
         return false;
     };
@@ -283,7 +285,7 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     EXPECT_GT(paints.paints, paintsWhenFull) << "the progress window painted while the page was written";
     settle();
 
-    EXPECT_EQ(OpenFilesIn(work.path()), 0);
+    EXPECT_TRUE(OpenFilesIn(work.path()).empty());
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
