@@ -11,9 +11,11 @@
 #include "model/text_style.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 // One paper size, millimetres.
 struct Rpapa {
@@ -78,6 +80,19 @@ struct DxfLayersKept {
     bool operator==(const DxfLayersKept&) const = default;
 };
 
+// What the open of a DXF file could not read of it, kept with the drawing so
+// that every save of it can name what the file written no longer holds: the
+// kinds of entity not read, with their counts; how many external references
+// the drawing inserts; the layouts' sheets left out, by name. Empty for the
+// program's own drawing.
+struct DxfNotReadKept {
+    std::map<QString, int64_t> kinds;
+    int64_t references = 0;
+    QStringList layouts;
+    bool empty() const { return kinds.empty() && references == 0 && layouts.isEmpty(); }
+    bool operator==(const DxfNotReadKept&) const = default;
+};
+
 struct DocumentSettings {
     TRRpapa Fpapa{};          // paper sizes
     uint8_t FPapa_No = 0;     // current paper, 0-14
@@ -116,4 +131,5 @@ struct DocumentSettings {
     // open and by a new drawing; no file but a DXF file carries them.
     DxfPlacement FDxfPlacement{};
     DxfLayersKept FDxfLayers{};
+    DxfNotReadKept FDxfNotRead{};
 };

@@ -34,6 +34,20 @@ QString Shown(const QString& name)
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
+// The kinds not read with their counts, as the open's message and the
+// save's note list them: the first kMaxKinds by name, the rest counted.
+void ListKinds(const std::map<QString, int64_t>& kinds, QStringList& listed)
+{
+    qsizetype n = 0;
+    for (const auto& [name, count] : kinds) {
+        if (n++ == kMaxKinds) {
+            listed << QStringLiteral("ほか%1種類").arg(kinds.size() - size_t(kMaxKinds));
+            return;
+        }
+        listed << QStringLiteral("%1 %2").arg(Shown(name)).arg(count);
+    }
+}
+
 } // namespace
 
 std::vector<ExternalReference> ReferencesInserted(std::span<const ExternalBlock> blocks,
@@ -92,13 +106,7 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<cons
                        std::span<const LayoutLeftOut> layouts)
 {
     QStringList listed;
-    for (const auto& [name, count] : notRead) {
-        if (listed.size() == kMaxKinds) {
-            listed << QStringLiteral("ほか%1種類").arg(notRead.size() - size_t(kMaxKinds));
-            break;
-        }
-        listed << QStringLiteral("%1 %2").arg(Shown(name)).arg(count);
-    }
+    ListKinds(notRead, listed);
     for (size_t i = 0; i < references.size(); ++i) {
         if (i == kReferencesNamed) {
             listed << QStringLiteral("外部参照ほか%1件").arg(references.size() - kReferencesNamed);
@@ -134,6 +142,31 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<cons
                      .arg(Shown(l.name), scales.join(QStringLiteral(", ")));
     }
     return lines.join(u'\n');
+}
+
+DxfNotReadKept NotReadKept(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
+                           std::span<const LayoutLeftOut> layouts)
+{
+    DxfNotReadKept kept{notRead, int64_t(references.size()), {}};
+    for (const LayoutLeftOut& l : layouts)
+        kept.layouts << l.name;
+    return kept;
+}
+
+QString NotWrittenNote(const DxfNotReadKept& kept)
+{
+    QStringList listed;
+    for (qsizetype i = 0; i < kept.layouts.size(); ++i) {
+        if (size_t(i) == kLayoutsNamed) {
+            listed << QStringLiteral("ほかのレイアウト %1 件").arg(kept.layouts.size() - qsizetype(kLayoutsNamed));
+            break;
+        }
+        listed << QStringLiteral("レイアウト ") + Shown(kept.layouts[i]);
+    }
+    if (kept.references > 0)
+        listed << QStringLiteral("外部参照 %1件").arg(kept.references);
+    ListKinds(kept.kinds, listed);
+    return listed.isEmpty() ? QString() : QStringLiteral("書き出していません: ") + listed.join(QStringLiteral(", "));
 }
 
 } // namespace dxf

@@ -9,6 +9,11 @@
 //
 // A reference's path is the partner's: it is shown and tested for
 // existence, never opened.
+//
+// The drawing keeps what was not read until the next open or a new drawing,
+// and every save of it names what the file written lacks, in the same words.
+
+#include "model/document_settings.h"
 
 #include <QString>
 
@@ -75,5 +80,17 @@ QString ScaleText(double modelPerPaper);
 // references named; a line for each layout left out.
 QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
                        std::span<const LayoutLeftOut> layouts);
+
+// What the drawing keeps of the same, for its saves: the kinds with their
+// counts, the references counted, the layouts by name.
+DxfNotReadKept NotReadKept(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
+                           std::span<const LayoutLeftOut> layouts);
+
+// What a file written from that drawing, of any kind, does not hold of the
+// file it came from, on one line for the message line: "書き出していません: "
+// and the layouts by name, the references counted, the kinds with their
+// counts ("書き出していません: レイアウト 平面図A1, 外部参照 2件"); empty when
+// the open read everything.
+QString NotWrittenNote(const DxfNotReadKept& kept);
 
 } // namespace dxf

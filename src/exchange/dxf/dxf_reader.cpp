@@ -874,6 +874,8 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
     Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
     Mycadbox.FDxfLayers = LayersKeptOf(layers);
+    // What was not read stays with the drawing, for its saves to name.
+    Mycadbox.FDxfNotRead = NotReadKept(notRead, externalReferences, layoutsLeftOut);
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

@@ -208,9 +208,11 @@ void ShowUnnamedDrawing(TFRycad1& w)
 {
     TcadBox& cad = *w.cadBox1;
     // A new drawing is the program's own: a DXF save puts the paper's
-    // corner at the file's origin, and writes what its layers show.
+    // corner at the file's origin, writes what its layers show and names
+    // nothing another file held.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
+    cad.FDxfNotRead = {};
     ResetLayerStates(cad, *w.Leiya1);
     ShowPaper(*w.Papabox1, cad.FPapa_No);
     w.Leiya1->Repaint();
@@ -248,9 +250,10 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     cad.MyDraw1 = std::make_unique<Tdrawinp>();
     cad.DataAllclear();
     // Only a DXF file's read places the drawing anew and keeps its layers'
-    // states for a DXF save.
+    // states for a DXF save, and what it did not read for every save.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
+    cad.FDxfNotRead = {};
     w.sd_cadbox_copy(cad, false);
     bool read = false;
     QString failure;

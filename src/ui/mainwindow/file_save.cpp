@@ -1,9 +1,11 @@
 // Saving drawings: save-as with the chooser and save under the current name.
 // The previous file is kept on a fixed disk (".r$$" for a native drawing,
-// ".jw$" for a JWW one, ".j$$" for a JWC one); the writers replace the file
-// through a temporary one, so a failed save leaves it whole.
+// ".jw$" for a JWW one, ".j$$" for a JWC one, ".dx$" for a DXF one); the
+// writers replace the file through a temporary one, so a failed save leaves
+// it whole.
 
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_not_read.h"
 #include "exchange/jww/jww_drawing.h"
 #include "model/native_file/ry_open_save.h"
 #include "model/tdrawinp.h"
@@ -49,18 +51,30 @@ bool WriteJwwDrawingFile(TFRycad1& w, const QString& fileName, QString& reason)
     return SaveJwwDrawing(fileName, source, &reason);
 }
 
-// The copy of the file being written over that each type keeps; none for
-// a DXF export.
+// The copy of the file being written over that each type keeps. A DXF file
+// keeps one too: the file there may be a partner's, which holds what this
+// program does not read (layouts, external references) and would lose for
+// good.
 QString PreviousCopyExtension(DrawingType type)
 {
     switch (type) {
     case DrawingType::Native: return QStringLiteral(".r$$");
     case DrawingType::Jww: return QStringLiteral(".jw$");
     case DrawingType::Jwc: return QStringLiteral(".j$$");
-    case DrawingType::Dxf:
+    case DrawingType::Dxf: return QStringLiteral(".dx$");
     case DrawingType::Unknown: break;
     }
     return {};
+}
+
+// What the written file lacks of the DXF file the drawing came from, before
+// what the writer left out of the drawing itself.
+void TellNotWritten(TFRycad1& w)
+{
+    const QString lacking = dxf::NotWrittenNote(w.cadBox1->FDxfNotRead);
+    if (lacking.isEmpty())
+        return;
+    w.savedNote = w.savedNote.isEmpty() ? lacking : lacking + QStringLiteral("; ") + w.savedNote;
 }
 
 // Only JWW and DXF files have a place for solid triangles: a .ryj or JWC
@@ -128,6 +142,7 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
         ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
         return false;
     }
+    TellNotWritten(w);
     TellSolidsNotWritten(*w.cadBox1->MyDraw1, type, fileName);
     return true;
 }

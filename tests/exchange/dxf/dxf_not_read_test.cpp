@@ -3,7 +3,8 @@
 // each external reference the drawing inserts named by its file, the
 // missing ones marked, in the one message of what was not read; where a
 // reference's file is found; a viewport's scale as the message shows it;
-// and a message that stays short whatever a hostile file names.
+// a message that stays short whatever a hostile file names; and what a save
+// of the drawing names that the file written lacks.
 
 #include "exchange/dxf/dxf_not_read.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -191,6 +192,46 @@ TEST_F(DxfExternalReferences, AHostileFilesReferencesAndLayoutsAreToldInAFewLine
     ASSERT_EQ(reader->externalReferences.size(), size_t(kReferences));
     EXPECT_EQ(reader->externalReferences[dxf::kReferencesNamed - 1].found, dxf::ExternalReference::Found::No);
     EXPECT_EQ(reader->externalReferences[dxf::kReferencesNamed].found, dxf::ExternalReference::Found::Unjudged);
+
+    // What a save of the drawing names is one line as short: ten layouts
+    // by name, the rest and the references counted.
+    const QString lacking = dxf::NotWrittenNote(cad->FDxfNotRead);
+    EXPECT_EQ(lacking, QStringLiteral("書き出していません: レイアウト L0, レイアウト A\uFFFDB, レイアウト L2, レイアウト L3, "
+                                      "レイアウト L4, レイアウト L5, レイアウト L6, レイアウト L7, レイアウト L8, "
+                                      "レイアウト L9, ほかのレイアウト 990 件, 外部参照 5000件"));
+}
+
+// What a save names of a drawing read from a DXF file: nothing for a file
+// read whole; the layouts by name (cut at 32 characters, a control
+// character shown as such), then the references counted, then the kinds
+// with their counts, twenty by name and the rest counted.
+TEST(DxfNotWritten, WhatASaveLacksIsOneShortLine)
+{
+    std::map<QString, int64_t> many;
+    for (int i = 0; i < 25; ++i)
+        many[QStringLiteral("K%1").arg(i, 2, 10, QChar(u'0'))] = i + 1;
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty << QStringLiteral("K%1 %2").arg(i, 2, 10, QChar(u'0')).arg(i + 1);
+    const struct {
+        const char* what;
+        DxfNotReadKept kept;
+        QString note;
+    } cases[] = {
+        {"a file read whole", {}, QString()},
+        {"a layout of a long name and one with a line break",
+         {{}, 0, {QString(40, u'長'), QStringLiteral("A\nB")}},
+         QStringLiteral("書き出していません: レイアウト ") + QString(32, u'長') + QChar(0x2026) +
+             QStringLiteral(", レイアウト A\uFFFDB")},
+        {"a reference and a kind", {{{QStringLiteral("HELIX"), 3}}, 1, {}},
+         QStringLiteral("書き出していません: 外部参照 1件, HELIX 3")},
+        {"twenty-five kinds", {many, 0, {}},
+         QStringLiteral("書き出していません: ") + twenty.join(QStringLiteral(", ")) + QStringLiteral(", ほか5種類")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(dxf::NotWrittenNote(c.kept), c.note);
+    }
 }
 
 } // namespace

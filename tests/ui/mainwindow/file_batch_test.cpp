@@ -233,6 +233,23 @@ TEST_F(FileBatchTest, NativeConvertsToJwcAndDxf)
     EXPECT_EQ(PlacedLines(cad), placed);
 }
 
+// A DXF target that exists, a partner's plan, is replaced whole like every
+// other: a batch keeps no previous copy, of any kind.
+TEST_F(FileBatchTest, AnExistingDxfTargetIsReplacedWithNoCopy)
+{
+    WriteDrawing(at("a.ryj"), 2);
+    const QString target = at("partner.dxf");
+    ASSERT_TRUE(QFile::copy(test_support::TestData("dxf/ezdxf_r2018_partner_plan.dxf"), target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray partner = ReadFile(target);
+    entry(true, at("a.ryj"), target);
+    w->Renzoku_f_hen();
+    ASSERT_EQ(messages().last(), kDone) << messages().join('|').toStdString();
+    EXPECT_FALSE(ReadFile(target) == partner);
+    EXPECT_FALSE(QFile::exists(at("partner.dx$")));
+    EXPECT_EQ(opened(target).size(), 2u);
+}
+
 // A source that cannot be read writes nothing: not the drawing shown before
 // the batch, nor the one of the entry before. Each reader's box names the
 // file in its caption, and the batch goes on to its end.
