@@ -69,14 +69,20 @@ struct DxfPlacement {
 // What a drawing read from a DXF file keeps of that file's layers, so that a
 // DXF save gives back what the partner sent: the figures of the layers it
 // hid as well, each such layer switched off or frozen as it came (a layer
-// hidden since is written switched off). The default is the program's own
-// drawing, whose hidden layers a save writes only when told to write every
-// figure.
+// hidden since is written switched off), locked while it is not editable
+// here, in its colour. The default is the program's own drawing, whose
+// hidden layers a save writes only when told to write every figure, and
+// whose layers are all colour 7.
 struct DxfLayersKept {
     bool fromDxf = false;
     // By layer group x 16 + layer: every entry of the file standing for the
-    // layer was switched off (a negative colour), or frozen.
-    std::array<bool, 256> off{}, frozen{};
+    // layer was switched off (a negative colour), or frozen, or locked, or
+    // not plotted (plot flag 0).
+    std::array<bool, 256> off{}, frozen{}, locked{}, notPlotted{};
+    // The colour number (1-255; 0 none) and true colour (0x00RRGGBB with
+    // bit 24; 0 none) of the first entry standing for the layer.
+    std::array<uint8_t, 256> colour{};
+    std::array<uint32_t, 256> trueColour{};
     bool operator==(const DxfLayersKept&) const = default;
 };
 

@@ -71,9 +71,15 @@ inline constexpr uint16_t Sflg2Generated = 36864; // 0x9000: fittings and figure
 // Bits of `Rdata::peerHead`. A figure read from a JWW file keeps the line
 // type, flag word and pen of its record (the drawing shows a line type it has
 // no pattern for as 1, and a pen beyond its own as another); its print width
-// rides in `atu` where a byte holds it. A figure made here has none of them.
+// rides in `atu` where a byte holds it. A figure read from a DXF file keeps
+// its colour number and true colour, which no pen holds, and a text its
+// height and width as the file gave them, which no style holds exactly
+// (exchange/dxf/dxf_kept.h). A figure made here has none of them.
 inline constexpr uint8_t PeerHeadKept = 1;  // peerTyp, peerFlg and peerCol
 inline constexpr uint8_t PeerWidthKept = 2; // atu
+inline constexpr uint8_t PeerDxfColourKept = 4;     // peerCol
+inline constexpr uint8_t PeerDxfTrueColourKept = 8; // peerTyp, peerFlg
+inline constexpr uint8_t PeerDxfTextKept = 16;      // a text's mz1, mz2, m_h, m_w, m_pt
 
 // A quadrilateral solid is two triangles, A B C and then one ending in D:
 // `pflg1` marks the halves so that a save joins them again.
@@ -139,11 +145,13 @@ struct Rdata {
             // A text read from a JWW file keeps its record's text kind, for
             // a save to give back while the text keeps the style (mdmy1,
             // 0 for a text with no kind kept) and the size (mz2) it was
-            // read with.
+            // read with. One read from a DXF file (PeerDxfTextKept) keeps
+            // its height and alignment there and in the size values
+            // (exchange/dxf/dxf_kept.h).
             double mz1;        // 48 the file's text kind (32 bits, exact)
             double mz2;        // 56 width, height, spacing read (tenths, packed)
             double kakudo;     // 64 angle, degrees
-            int32_t m_h;       // 72 reserved size values
+            int32_t m_h;       // 72 size values read
             int32_t m_w;       // 76
             int32_t m_pt;      // 80
             int32_t s;         // 84 index into FStrList (copy data: FDDStrList)
@@ -236,6 +244,9 @@ inline void CarryHead(Rdata& to, const Rdata& from)
     if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
         to.mz1 = from.mz1;
         to.mz2 = from.mz2;
+        to.m_h = from.m_h;
+        to.m_w = from.m_w;
+        to.m_pt = from.m_pt;
         to.mdmy1 = from.mdmy1;
     }
 }

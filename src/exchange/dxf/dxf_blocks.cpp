@@ -1,6 +1,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_kept.h"
 #include "kernel/numbers.h"
 
 #include <cmath>
@@ -366,12 +367,15 @@ void Inherit(const Inheritance& from, StagedItem& it)
         const bool byBlock = it.colFrom == AttributeByBlock;
         const uint8_t col = byBlock ? from.col : from.layerCol;
         const uint8_t number = byBlock ? from.number : from.layerNumber;
+        const uint32_t trueColour = byBlock ? from.trueColour : from.layerTrueColour;
+        // By the insertion's layer where the figure lies on that layer.
+        const bool byLayer = !byBlock || (from.byLayer && d.glp == from.glp && d.lay == from.lay);
         if (d.ztyp == Drsankaku) {
             // A fill of no pen is in pen 1, as one read outside blocks.
             d.col = col != 0 ? col : Dxf_PenNo(0);
-            if (number >= kFirstOwnDxfColour) {
+            if ((trueColour & kTrueColourSet) != 0 || number >= kFirstOwnDxfColour) {
                 d.psolid = SolidOwnColour;
-                d.pdmy1 = DxfColourRgb(number);
+                d.pdmy1 = (trueColour & kTrueColourSet) != 0 ? TrueColourRgb(trueColour) : DxfColourRgb(number);
             } else if (d.psolid == SolidOwnColour) {
                 d.psolid = 0;
                 d.pdmy1 = 0;
@@ -379,6 +383,7 @@ void Inherit(const Inheritance& from, StagedItem& it)
         } else if (d.ztyp != DrMozi || col != 0) {
             d.col = col;
         }
+        KeepColour(d, number, byLayer, trueColour);
     }
     if (d.ztyp != DrMozi &&
         (it.typFrom == AttributeByBlock || (byLayerZero && it.typFrom == AttributeByLayer))) {
@@ -398,10 +403,13 @@ Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
     h.lay = ins.lay;
     h.col = a.col;
     h.number = a.number;
+    h.trueColour = a.trueColour;
+    h.byLayer = a.colFrom == AttributeByLayer;
     h.typ = a.typ;
     h.layerCol = a.layerCol;
     h.layerTyp = a.layerTyp;
     h.layerNumber = a.layerNumber;
+    h.layerTrueColour = a.layerTrueColour;
     h.allOnLayer = a.layerFrozen;
     if (!from.active)
         return h;
@@ -414,13 +422,18 @@ Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
         h.layerCol = from.layerCol;
         h.layerTyp = from.layerTyp;
         h.layerNumber = from.layerNumber;
+        h.layerTrueColour = from.layerTrueColour;
     }
     if (a.colFrom == AttributeByBlock) {
         h.col = from.col;
         h.number = from.number;
+        h.trueColour = from.trueColour;
+        h.byLayer = from.byLayer && h.glp == from.glp && h.lay == from.lay;
     } else if (a.layerZero && a.colFrom == AttributeByLayer) {
         h.col = from.layerCol;
         h.number = from.layerNumber;
+        h.trueColour = from.layerTrueColour;
+        h.byLayer = true;
     }
     if (a.typFrom == AttributeByBlock)
         h.typ = from.typ;

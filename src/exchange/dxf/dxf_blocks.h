@@ -39,15 +39,18 @@ enum AttributeFrom : uint8_t { AttributeOwn, AttributeByLayer, AttributeByBlock 
 // "0" its insertion's layer and, by layer, that layer's colour and type.
 struct KindAttributes {
     uint8_t col = 0, typ = 0;
-    // A solid's: the colour number its pen came from, for a number no pen
-    // stands for; 0 for none.
+    // The colour number its pen came from (1-255; 0 for none), and the true
+    // colour beside it (kTrueColourSet with 0x00RRGGBB; 0 for none).
     uint8_t number = 0;
+    uint32_t trueColour = 0;
     uint8_t colFrom = AttributeByLayer, typFrom = AttributeByLayer;
     // The entity lies on layer "0".
     bool layerZero = false;
-    // The colour, number and line type of the entity's layer, and whether
-    // it is frozen: what an insertion's figures on layer "0" take.
+    // The colour, number, true colour and line type of the entity's layer,
+    // and whether it is frozen: what an insertion's figures on layer "0"
+    // take.
     uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
+    uint32_t layerTrueColour = 0;
     bool layerFrozen = false;
     // A layer was named (8) for an entity of the kind: one that names none
     // lies on the layer of the one before it, the first on layer "0".
@@ -62,7 +65,11 @@ struct Inheritance {
     bool active = false; // false outside blocks: the figures stay as read
     uint8_t glp = 0, lay = 0;
     uint8_t col = 0, typ = 0, number = 0;
+    uint32_t trueColour = 0;
+    // The insertion's colour is its layer's.
+    bool byLayer = false;
     uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
+    uint32_t layerTrueColour = 0;
     bool allOnLayer = false;
 };
 
@@ -81,7 +88,6 @@ struct StagedItem {
     // on layer "0": what its insertion changes of it.
     uint8_t colFrom = AttributeOwn, typFrom = AttributeOwn;
     bool layerZero = false;
-    uint8_t number = 0; // a solid's colour number, as KindAttributes'
 };
 
 // An INSERT, or a DIMENSION drawn by its block at the origin.

@@ -160,19 +160,65 @@ TColor DxfColourRgb(int color)
     return color >= 1 && color <= 255 ? kColours[size_t(color)] : 0;
 }
 
+namespace {
+
+// The square of the distance of two colours, by their red, green and blue.
+int64_t ColourDistance(TColor a, TColor b)
+{
+    int64_t d = 0;
+    for (int shift : {0, 8, 16}) {
+        const int64_t e = int64_t(a >> shift & 0xFF) - int64_t(b >> shift & 0xFF);
+        d += e * e;
+    }
+    return d;
+}
+
+} // namespace
+
 int NearestDxfColour(TColor rgb)
 {
-    const auto part = [](TColor c, int shift) { return int(c >> shift & 0xFF); };
     int best = kFirstOwnDxfColour;
     int64_t bestDistance = INT64_MAX;
     for (int i = kFirstOwnDxfColour; i <= 255; ++i) {
-        int64_t d = 0;
-        for (int shift : {0, 8, 16}) {
-            const int64_t e = part(rgb, shift) - part(kColours[size_t(i)], shift);
-            d += e * e;
-        }
+        const int64_t d = ColourDistance(rgb, kColours[size_t(i)]);
         if (d < bestDistance) {
             best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+TColor TrueColourRgb(uint32_t trueColour)
+{
+    return Rgb(int(trueColour >> 16 & 0xFF), int(trueColour >> 8 & 0xFF), int(trueColour & 0xFF));
+}
+
+std::array<TColor, 10> DefaultPenColours()
+{
+    std::array<TColor, 10> pens{};
+    for (int p = 1; p <= 9; ++p)
+        pens[size_t(p)] = kColours[size_t(Pen_DxfColor(p))];
+    return pens;
+}
+
+uint8_t DxfColourPen(int number, uint32_t trueColour, const std::array<TColor, 10>& pens)
+{
+    TColor want = 0;
+    if ((trueColour & kTrueColourSet) != 0)
+        want = TrueColourRgb(trueColour);
+    else if (number >= 1 && number <= 9)
+        return Dxf_PenNo(number);
+    else if (number >= kFirstOwnDxfColour && number <= 255)
+        want = kColours[size_t(number)];
+    else
+        return Dxf_PenNo(number);
+    uint8_t best = 1;
+    int64_t bestDistance = INT64_MAX;
+    for (int p = 1; p <= 9; ++p) {
+        const int64_t d = ColourDistance(want, pens[size_t(p)]);
+        if (d < bestDistance) {
+            best = uint8_t(p);
             bestDistance = d;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace dxf {
@@ -47,6 +48,20 @@ TColor DxfColourRgb(int color);
 int NearestDxfColour(TColor rgb);
 // The first colour number that is no pen's.
 inline constexpr int kFirstOwnDxfColour = 10;
+
+// A true colour as the reader keeps it: group 420's 0x00RRGGBB with this
+// bit beside it, so that black is a colour too; 0 for none.
+inline constexpr uint32_t kTrueColourSet = 0x1000000;
+// The colour (0x00BBGGRR) of a true colour kept so.
+TColor TrueColourRgb(uint32_t trueColour);
+// The screen colours of pens 1-9 where a canvas gives none: the colours of
+// the numbers the pens are written as.
+std::array<TColor, 10> DefaultPenColours();
+// The pen a figure of a colour number (1-255) and true colour shows in:
+// numbers 1-9 as Dxf_PenNo has them, a true colour or another number the
+// pen among 1-9 whose screen colour in `pens` lies nearest (the first of
+// two as near); pen 1 for no colour at all.
+uint8_t DxfColourPen(int number, uint32_t trueColour, const std::array<TColor, 10>& pens);
 
 // The millimetres of one unit of a drawing's $INSUNITS (1 inches, 2 feet, 4
 // millimetres, 5 centimetres, 6 metres, 14 decimetres...); 1 for no unit,

@@ -18,8 +18,17 @@ DxfLayersKept LayersKeptOf(const std::vector<Rgaso>& entries)
     for (size_t n = 1; n < entries.size(); ++n) {
         const auto entry = int32_t(std::min<size_t>(n, 256));
         const auto i = size_t(TDXFin1::Gaso_Grupe(entry) * 16 + TDXFin1::Gaso_Reiya(entry));
-        kept.off[i] = (!named[i] || kept.off[i]) && entries[n].off;
-        kept.frozen[i] = (!named[i] || kept.frozen[i]) && entries[n].frozen;
+        const Rgaso& e = entries[n];
+        kept.off[i] = (!named[i] || kept.off[i]) && e.off;
+        kept.frozen[i] = (!named[i] || kept.frozen[i]) && e.frozen;
+        kept.locked[i] = (!named[i] || kept.locked[i]) && e.locked;
+        // "Defpoints" is not plotted by its name, which goes back with it.
+        const bool defpoints = e.GasoMei.compare(u"Defpoints", Qt::CaseInsensitive) == 0;
+        kept.notPlotted[i] = (!named[i] || kept.notPlotted[i]) && !e.plotted && !defpoints;
+        if (!named[i]) {
+            kept.colour[i] = uint8_t(e.Gnum >= 1 && e.Gnum <= 255 ? e.Gnum : 0);
+            kept.trueColour[i] = e.trueColour;
+        }
         named[i] = true;
     }
     return kept;
@@ -37,9 +46,9 @@ RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rda
         for (size_t n = 1; n < entries.size(); ++n) {
             const auto entry = int32_t(std::min(n, kLastOwnEntry));
             const uint8_t g = TDXFin1::Gaso_Grupe(entry), l = TDXFin1::Gaso_Reiya(entry);
-            const uint8_t own = shownOnly && entries[n].hidden ? LayerHidden
-                                : NotPlotted(entries[n])       ? LayerDisplayOnly
-                                                               : LayerEditable;
+            const uint8_t own = shownOnly && entries[n].hidden            ? LayerHidden
+                                : NotPlotted(entries[n]) || entries[n].locked ? LayerDisplayOnly
+                                                                              : LayerEditable;
             states[g][l] = named[g][l] != 0 ? std::max(states[g][l], own) : own;
             named[g][l] = 1;
         }

@@ -9,7 +9,7 @@
 namespace dxf {
 
 void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
-                    const std::function<QString(QByteArrayView)>& text)
+                    const std::function<QString(QByteArrayView)>& text, const std::array<TColor, 10>& pens)
 {
     switch (code) {
     case 2:
@@ -25,15 +25,26 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
             entry.hidden = entry.off = !tableEntry;
             c = c == std::numeric_limits<int>::min() ? 0 : -c;
         }
-        entry.Gcol = Dxf_PenNo(c);
         entry.Gnum = c;
+        entry.Gcol = DxfColourPen(c, entry.trueColour, pens);
+        break;
+    }
+    case 420: {
+        int c = 0;
+        if (!tableEntry && Integer(v, c)) {
+            entry.trueColour = kTrueColourSet | (uint32_t(c) & 0xFFFFFF);
+            entry.Gcol = DxfColourPen(entry.Gnum, entry.trueColour, pens);
+        }
         break;
     }
     case 70:
         if (!tableEntry) {
             int flags = 0;
-            if (Integer(v, flags) && (flags & 1) != 0)
-                entry.hidden = entry.frozen = true;
+            if (Integer(v, flags)) {
+                if ((flags & 1) != 0)
+                    entry.hidden = entry.frozen = true;
+                entry.locked = (flags & 4) != 0;
+            }
         }
         break;
     case 6:
@@ -88,7 +99,7 @@ int32_t LayerTable::layerNotFound(QByteArrayView name)
     Rgaso& e = layers_.emplace_back();
     e.GasoMei = decoded;
     e.Gnum = 7;
-    e.Gcol = Dxf_PenNo(7);
+    e.Gcol = DxfColourPen(7, 0, pens_);
     e.GTyp = 1;
     e.LayBan = n;
     if (layers_.size() > kLastOwnLayer)
@@ -104,7 +115,7 @@ int32_t LayerTable::layerNotFound(QByteArrayView name)
 
 void LayerTable::pair(int code, QByteArrayView v)
 {
-    LayerEntryPair(*entry_, code, v, tableEntry_, text_);
+    LayerEntryPair(*entry_, code, v, tableEntry_, text_, pens_);
     if (code == 2) {
         entry_->LayBan = static_cast<int32_t>(layers_.size() - 1);
         entryName_ = v.toByteArray();

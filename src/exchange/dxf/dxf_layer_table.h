@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -22,9 +23,10 @@
 namespace dxf {
 
 // One pair of a layer entry; `tableEntry` for the table's own entry, whose
-// group 70 counts the entries. `text` decodes a value as the file asks.
+// group 70 counts the entries. `text` decodes a value as the file asks; the
+// entry's pen is the one of `pens` its colour shows in.
 void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
-                    const std::function<QString(QByteArrayView)>& text);
+                    const std::function<QString(QByteArrayView)>& text, const std::array<TColor, 10>& pens);
 
 // The line type of the name "BYBLOCK", which a block's figure takes from its
 // insertion.
@@ -142,8 +144,9 @@ class LayerTable {
 public:
     // `quick`: each distinct name is looked up once, not afresh at each
     // entity; the drawing is the same either way.
-    LayerTable(std::vector<Rgaso>& layers, bool quick, const std::function<QString(QByteArrayView)>& text)
-        : layers_(layers), quick_(quick), text_(text)
+    LayerTable(std::vector<Rgaso>& layers, bool quick, const std::function<QString(QByteArrayView)>& text,
+               const std::array<TColor, 10>& pens)
+        : layers_(layers), quick_(quick), text_(text), pens_(pens)
     {
     }
     // An entry begins (the table's own: its group 70 counts the entries);
@@ -178,10 +181,11 @@ public:
         return typeLookedUp(name);
     }
 
-    // A pair of a figure's layer (8), colour (62) or line type (6), which
-    // the figure's kind keeps for the next of its kind, with the colour
-    // number a solid's pen came from and the entity's layer entry; false
-    // for the other pairs.
+    // A pair of a figure's layer (8), colour (62), true colour (420) or
+    // line type (6), which the figure's kind keeps for the next of its kind,
+    // with the colour number and true colour its pen came from and the
+    // entity's layer entry; false for the other pairs. A colour of its own
+    // takes the place of the layer's true colour.
     [[gnu::always_inline]] bool attributePair(KindAttributes& a, bool isText, int code, QByteArrayView v,
                                           int32_t& layerIndex)
     {
@@ -201,6 +205,7 @@ public:
                 a.typFrom = AttributeByLayer;
             }
             a.number = a.layerNumber = own(e.Gnum);
+            a.trueColour = a.layerTrueColour = e.trueColour;
             a.layerFrozen = e.frozen;
             layerIndex = e.LayBan;
             return true;
@@ -211,9 +216,19 @@ public:
                 c = 1;
             // By layer: the colour the layer gave stays.
             if (c != 256) {
-                a.col = Dxf_PenNo(c);
+                a.col = DxfColourPen(c, 0, pens_);
                 a.number = own(c);
+                a.trueColour = 0;
                 a.colFrom = c == 0 ? AttributeByBlock : AttributeOwn;
+            }
+            return true;
+        }
+        case 420: {
+            int c = 0;
+            if (Integer(v, c)) {
+                a.trueColour = kTrueColourSet | (uint32_t(c) & 0xFFFFFF);
+                a.col = DxfColourPen(a.number, a.trueColour, pens_);
+                a.colFrom = AttributeOwn;
             }
             return true;
         }
@@ -242,6 +257,7 @@ private:
     std::vector<Rgaso>& layers_;
     const bool quick_;
     const std::function<QString(QByteArrayView)>& text_;
+    const std::array<TColor, 10>& pens_;
     // The first entry of each name, by the name's bytes, and by the name
     // decoded and folded to one case.
     QHash<QByteArray, int32_t> byName_;

@@ -17,9 +17,11 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_hatch.h"
+#include "exchange/dxf/dxf_kept.h"
 #include "exchange/dxf/dxf_kinds.h"
 #include "exchange/dxf/dxf_layer_table.h"
 #include "exchange/dxf/dxf_extents.h"
+#include "exchange/dxf/dxf_file_place.h"
 #include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_meshes.h"
@@ -110,34 +112,29 @@ uint8_t TDXFin1::Gaso_Grupe(int32_t n) { return GroupOfLayerEntry(n); }
 
 uint8_t TDXFin1::Gaso_Reiya(int32_t n) { return LayerOfLayerEntry(n); }
 
-uint8_t TDXFin1::Mozi_Style(double w, double h, uint8_t pen)
+void TDXFin1::Mozi_Style(std::span<const TextStyleRequest> requests)
 {
-    // To the nearest tenth, as written: a height of 200 at 1/70 (2.857 mm)
-    // is 2.9 mm, which a save writes back as 203, and read again 2.9 mm; a
-    // size cut down would lose a tenth at every round trip.
-    const auto tenths = [](double mm) -> uint16_t {
-        const double t = RoundShownDecimal(mm * 10, 0);
-        if (!(t > 0))
-            return 0;
-        return t >= 65535 ? 65535 : static_cast<uint16_t>(t);
-    };
-    const uint16_t haba = tenths(w), takasa = tenths(h);
+    const TextStylesGiven given = GiveTextStyles(requests);
     for (size_t i = 1; i <= 60; ++i) {
+        if (given.pens[i] == 0 && given.sizes[i] == StyleSize{})
+            continue;
         Rmoziretu2& st = MyMoziRetu[i];
-        if (st.mozi_ari == 0) {
-            st.Haba = haba;
-            st.takasa = takasa;
-            st.Pitch = 0;
-            st.mozi_ari = 1;
-            stylePens[i] = pen;
-            return static_cast<uint8_t>(i);
-        }
-        // A style shows in one colour: a text of another pen is another
-        // style.
-        if (st.Haba == haba && st.takasa == takasa && stylePens[i] == pen)
-            return static_cast<uint8_t>(i);
+        st.Haba = given.sizes[i].haba;
+        st.takasa = given.sizes[i].takasa;
+        st.Pitch = 0;
+        st.mozi_ari = 1;
+        stylePens[i] = given.pens[i];
     }
-    return 10;
+    textsOtherSize = given.otherSize;
+    textsOtherColour = given.otherColour;
+    for (Rdata& d : figures) {
+        if (d.ztyp != DrMozi)
+            continue;
+        // The request's number waits where the style goes.
+        const auto request = size_t(d.m_pt & 0xFFFFFF);
+        d.no = request < given.style.size() ? given.style[request] : 1;
+        KeepTextStyle(d, d.no, MyMoziRetu[d.no].takasa);
+    }
 }
 
 bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
@@ -264,7 +261,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
         KindReaders readers;
         EntityScan scan(rd, stage, text);
-        LayerTable table(layers, quickFigures, scan.text);
+        LayerTable table(layers, quickFigures, scan.text, Pen_color);
         scan.attributes.assign(readers.size(), KindAttributes{});
         int kind = -1;
         int& code = scan.code;
@@ -368,6 +365,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.y1 = y;
             d.x2 = x2;
             d.y2 = y2;
+            KeepColourOf(d, lineAttributes);
             stage.stagedBox.add(x, y);
             stage.stagedBox.add(x2, y2);
         };
@@ -668,7 +666,10 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         const double n = std::round(across);
         return n >= 1 && std::fabs(across - n) <= 1e-9 * n && std::fabs(down - n) <= 1e-9 * n ? n : 0;
     };
-    const double sheets = extents.set() && !stale && figuresBox.meets(extents) ? wholeSheets() : 0;
+    // A drawing of no figures is the sheet its extents give: placed inside
+    // the margins, it would grow by them at every round trip.
+    const double sheets =
+        extents.set() && !stale && (figuresBox.empty() || figuresBox.meets(extents)) ? wholeSheets() : 0;
     const bool onSheet = sheet || sheets > 0;
     const PaperMargins edge = onSheet || !(paper.w - margins.left - margins.right > 0) ||
                                       !(paper.h - margins.bottom - margins.top > 0)
@@ -687,9 +688,14 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         k = sheets;
     if (sheet)
         k = 1;
-    // The paper's corner in the file's millimetres, where a save puts it back.
+    // The paper's corner in the file's millimetres, where a save puts it back:
+    // at a box's corner, where a save writes the corner as the file does.
     placedX = minX * unitMm - edge.left * k;
     placedY = minY * unitMm - edge.bottom * k;
+    if (edge.left == 0 && edge.bottom == 0) {
+        placedX = ValueGoingOutAs(placedX, minX, [this](double o) { return o / unitMm; });
+        placedY = ValueGoingOutAs(placedY, minY, [this](double o) { return o / unitMm; });
+    }
     // The file's units a millimetre of paper stands for.
     const double kf = k / unitMm;
     // A point far on the other side of the box from its minimum: each part
@@ -698,11 +704,16 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         const double s = (v - min) / kf;
         return std::isfinite(s) || !std::isfinite(v) ? s : v / kf - min / kf;
     };
-    const auto shiftX = [&](double v) { return shift(v, minX) + edge.left; };
-    const auto shiftY = [&](double v) { return shift(v, minY) + edge.bottom; };
+    // Each number on the paper as a save writes it back: a number of a
+    // file this program wrote goes back as the same text.
+    const FilePlace place = PlaceOf(DxfPlacement{placedX, placedY, unitMm, 0}, k);
+    const auto shiftX = [&](double v) { return place.paperFor(shift(v, minX) + edge.left, v, FilePlace::Axis::X); };
+    const auto shiftY = [&](double v) { return place.paperFor(shift(v, minY) + edge.bottom, v, FilePlace::Axis::Y); };
+    const auto scaled = [&](double v) { return place.paperFor(v / kf, v, FilePlace::Axis::Length); };
     // A placed figure onto the paper at the scale, its text's style
     // claimed and its start where it covers what its alignment asks; false
     // when it has no place in the drawing.
+    std::vector<TextStyleRequest> styleRequests;
     const auto onPaper = [&](Rdata& d, double th, double factor, const TextAlignment& align) {
         switch (d.ztyp) {
         case DrSen:
@@ -714,7 +725,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         case Dren:
             d.ex1 = shiftX(d.ex1);
             d.ey1 = shiftY(d.ey1);
-            d.r /= kf;
+            d.r = scaled(d.r);
             break;
         case DrTen:
             d.tx1 = shiftX(d.tx1);
@@ -731,27 +742,39 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         case DrMozi: {
             if (!AllFinite({th, factor}))
                 return false;
-            double hk = th / kf, wk = hk * factor;
+            double hk = scaled(th), wk = hk * factor;
             // A vertical text is one of this program's, standing at its point.
             const bool aligned = d.s >= 0 && d.y_t != YtVertical;
             if (aligned && align.fitted()) {
                 const double units = MeasureText(measures, texts.at(d.s), oneMillimetre, false).length;
                 FitBetween(align, {d.mx1 / kf, d.my1 / kf}, {d.mx2 / kf, d.my2 / kf}, units, wk, hk, d.kakudo);
             }
-            d.no = Mozi_Style(wk, hk, d.col);
+            // The style comes once every text has asked for one: its
+            // request's number waits in the record.
+            const StyleSize size{StyleTenths(wk), StyleTenths(hk)};
+            const auto request = int32_t(styleRequests.size() & 0xFFFFFF);
+            styleRequests.push_back({size, d.col, d.s >= 0});
             if (d.s < 0)
                 return false;
+            d.no = 0;
             d.mx1 = shiftX(d.mx1);
             d.my1 = shiftY(d.my1);
+            // A TEXT by its alignment point keeps that point, for a save to
+            // give back while the text starts where it put it.
+            const bool keepsAlignment = aligned && align.groups && align.byAlignmentPoint() && !align.fitted() &&
+                                        !align.backward && !align.upsideDown;
+            const Tpointdbl point{d.mx1, d.my1};
             if (aligned) {
-                const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
-                const double height = m.cross * 0.1;
-                const Tpointdbl start = AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, height,
-                                                     height * align.firstHeight, hk * align.below,
-                                                     wk * align.column);
+                Rmoziretu2 sized = MyMoziRetu[1];
+                sized.Haba = size.haba;
+                sized.takasa = size.takasa;
+                sized.Pitch = 0;
+                const Tpointdbl start = TextStartAt(measures, align, point, d.kakudo, texts.at(d.s), sized, hk, wk);
                 d.mx1 = start.x;
                 d.my1 = start.y;
             }
+            KeepText(d, hk, keepsAlignment, align.horizontal, align.vertical, point);
+            d.m_pt |= request;
             break;
         }
         default:
@@ -805,6 +828,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         figures.resize(kept);
     else
         figures = std::move(out);
+    Mozi_Style(styleRequests);
     stage.textStrokes.Draw(figures, texts, MyMoziRetu, measures, notRead);
     // Fills lie under the lines and texts drawn on them: the solids go first
     // in the list, which is the order of drawing and printing. They were
@@ -813,6 +837,21 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         SolidsFirst(figures, solids);
     layerStates = LayerStatesOf(layers, figures);
     return true;
+}
+
+QString TDXFin1::openNote() const
+{
+    QStringList notes;
+    if (const QString unit = unitNote(); !unit.isEmpty())
+        notes << unit;
+    QStringList texts;
+    if (textsOtherSize > 0)
+        texts << QStringLiteral("文字 %1個 を近い大きさ").arg(textsOtherSize);
+    if (textsOtherColour > 0)
+        texts << QStringLiteral("文字 %1個 を別の色").arg(textsOtherColour);
+    if (!texts.isEmpty())
+        notes << QStringLiteral("文字スタイルが足りないため、%1のスタイルで表示しています。").arg(texts.join(QStringLiteral("、")));
+    return notes.join(QStringLiteral(" "));
 }
 
 QString TDXFin1::unitNote() const
@@ -933,8 +972,13 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
         Mycadbox.MoziFGaibuAdd(x, y, angle, texts.at(d.s), d.no, d.glp, d.lay, vertical ? 1 : 0);
         // The text keeps the pen it was read with, which a save names
         // again; one of no pen carries its style's number, as one made here.
-        if (d.col != 0 && store.Fdata.Count() > before)
-            store.Fdata.back().col = d.col;
+        // It keeps what the file gave it beside, for the save.
+        if (store.Fdata.Count() > before) {
+            Rdata& added = store.Fdata.back();
+            if (d.col != 0)
+                added.col = d.col;
+            CarryHead(added, d);
+        }
     }
     store.FRead_Check = layerStates;
     // Opening a drawing is no operation to take back.

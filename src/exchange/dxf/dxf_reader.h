@@ -53,7 +53,10 @@
 // an old-style polyline that nothing ends, are told with the kinds not read.
 // A binary DXF file is refused as one.
 
+#include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_not_read.h"
+#include "exchange/dxf/dxf_text_styles.h"
+#include "platform/tcolor.h"
 #include "model/layer_tables.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -64,7 +67,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 class TcadBox;
@@ -77,6 +83,7 @@ class PassSource;
 struct Rgaso {
     int32_t Gcol = 0;   // pen
     int32_t Gnum = 0;   // the colour number the pen stands for, 0 none
+    uint32_t trueColour = 0; // 420, as KindAttributes keeps it; 0 none
     int32_t GTyp = 0;   // line type
     int32_t LayBan = 0; // the entry's index in the entry list
     QString GasoMei;    // layer name
@@ -84,6 +91,7 @@ struct Rgaso {
     bool off = false;    // switched off
     bool frozen = false; // frozen: an insertion on it hides all its block
     bool plotted = true; // 290: 0 for a layer the partner does not plot
+    bool locked = false; // 70 bit 4: shown, its figures not to be edited
 };
 
 class FigureStage;
@@ -154,6 +162,19 @@ public:
     // What the open tells in the message line: the unit it converted from,
     // empty for millimetres.
     QString unitNote() const;
+    // All the open tells in the message line: the unit note, and how many
+    // texts show at the size of another style where the styles ran out.
+    QString openNote() const;
+    // The screen colours of pens 1-9 of the canvas the drawing goes to: a
+    // colour number or true colour of no pen's shows in the pen nearest it.
+    std::array<TColor, 10> Pen_color = DefaultPenColours();
+    // Pen_color from a canvas's screen pens.
+    template <size_t N>
+    void PensOf(const std::array<TColor, N>& pens)
+    {
+        static_assert(N >= 10);
+        std::copy_n(pens.begin() + 1, 9, Pen_color.begin() + 1);
+    }
     // The box the drawing was placed and scaled from, in the file's units.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     // The paper's corner in the file, in millimetres: where the drawing goes
@@ -175,14 +196,18 @@ public:
     std::vector<ExternalReference> externalReferences;
     std::vector<LayoutLeftOut> layoutsLeftOut;
 
-    // The style (1-60) for a character width w and height h in
-    // millimetres and a text of pen `pen`: the first style not yet taken,
-    // or a taken one of the same size in tenths (cut, at most 65 535) and
-    // pen; 10 when all are taken.
-    uint8_t Mozi_Style(double w, double h, uint8_t pen);
+    // Gives the staged texts their styles (dxf_text_styles.h), each text's
+    // request, by number, in the style bits of what it keeps
+    // (dxf_kept.h): the sizes claimed into MyMoziRetu, the pens into
+    // stylePens, and the texts that show at another size or in another
+    // colour counted.
+    void Mozi_Style(std::span<const TextStyleRequest> requests);
     // The pen each style was taken for: its colour is that pen's on the
     // canvas the drawing goes to. 0: the style keeps the canvas's colour.
     std::array<uint8_t, TextStyleCount> stylePens{};
+    // Texts shown at the size of another style, or in its colour, where
+    // the styles ran out.
+    int64_t textsOtherSize = 0, textsOtherColour = 0;
 
     // Group and layer of a layer-entry index.
     static uint8_t Gaso_Grupe(int32_t n);

@@ -2,6 +2,7 @@
 
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_kept.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
 #include "platform/piece_io.h"
@@ -129,7 +130,6 @@ StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, 
         it.colFrom = a->colFrom;
         it.typFrom = a->typFrom;
         it.layerZero = a->layerZero;
-        it.number = a->number;
     }
     return it;
 }
@@ -291,6 +291,8 @@ Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
     d.col = col;
     d.glp = GroupOfLayerEntry(layerIndex);
     d.lay = LayerOfLayerEntry(layerIndex);
+    if (attributes != nullptr)
+        KeepColourOf(d, *attributes);
     return d;
 }
 
@@ -370,9 +372,10 @@ bool FigureStage::segmentOrBand(PolylinePoint a, PolylinePoint b, const Polyline
 Rdata FigureStage::solidOf(const KindAttributes& a) const
 {
     Rdata d = record(Drsankaku, LineTypeInRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
-    if (a.number >= kFirstOwnDxfColour) {
+    KeepColourOf(d, a);
+    if ((a.trueColour & kTrueColourSet) != 0 || a.number >= kFirstOwnDxfColour) {
         d.psolid = SolidOwnColour;
-        d.pdmy1 = DxfColourRgb(a.number);
+        d.pdmy1 = (a.trueColour & kTrueColourSet) != 0 ? TrueColourRgb(a.trueColour) : DxfColourRgb(a.number);
     }
     return d;
 }

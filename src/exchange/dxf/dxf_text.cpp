@@ -612,7 +612,7 @@ QString CaretEncoded(QStringView text)
     return out;
 }
 
-QString EscapeForCp932(QStringView text)
+QString EscapeForCp932(QStringView text, std::vector<char32_t>* escaped)
 {
     QString out;
     out.reserve(text.size());
@@ -620,16 +620,17 @@ QString EscapeForCp932(QStringView text)
     for (qsizetype i = 0; i < n;) {
         const char16_t c = text[i].unicode();
         qsizetype units = 1;
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && text[i + 1].unicode() >= 0xDC00 &&
-            text[i + 1].unicode() < 0xE000)
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
             units = 2;
         const QStringView ch = text.sliced(i, units);
         // Code page 932 writes "?" for what it cannot hold.
         if (c < 0x80 || platform::ToCp932(ch) != "?") {
             out += ch;
         } else {
-            for (QChar u : ch)
-                out += QStringLiteral("\\U+%1").arg(u.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            const char32_t code = units == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : char32_t(c);
+            out += QStringLiteral("\\U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            if (escaped != nullptr && std::find(escaped->begin(), escaped->end(), code) == escaped->end())
+                escaped->push_back(code);
         }
         i += units;
     }

@@ -89,9 +89,10 @@ MTextLine TextLine(QStringView value, double height);
 QString CaretEncoded(QStringView text);
 
 // A text to be written in code page 932: every character that code page
-// cannot hold (not even by its usual stand-in) as "\U+XXXX", a character
-// beyond the 16-bit range as its two surrogates.
-QString EscapeForCp932(QStringView text);
+// cannot hold (not even by its usual stand-in) as "\U+" and the hex digits
+// of its whole code point ("\U+00FC", "\U+20BB7"), never one half of a
+// pair; each such character, once, into `escaped` where given.
+QString EscapeForCp932(QStringView text, std::vector<char32_t>* escaped = nullptr);
 // A text with each diameter mark (platform::IsDiameterMark) as "%%c", the
 // format's code for it, which readers show as the mark.
 QString DiameterMarksCoded(QStringView text);

@@ -1,5 +1,7 @@
 #include "exchange/dxf/dxf_text_placement.h"
 
+#include "canvas/text_extent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,7 @@ TextAlignment TextGroupsAlignment(int horizontal, int vertical, int flags)
     a.vertical = vertical >= 0 && vertical <= 3 && a.horizontal != 4 && !a.fitted() ? uint8_t(vertical) : 0;
     a.backward = (flags & 2) != 0;
     a.upsideDown = (flags & 4) != 0;
+    a.groups = true;
     return a;
 }
 
@@ -90,6 +93,14 @@ bool FitBetween(const TextAlignment& a, Tpointdbl from, Tpointdbl to, double uni
     width = fitted;
     angle = AngleNormalize(VectorAngleDeg(from.x, from.y, to.x, to.y));
     return true;
+}
+
+Tpointdbl TextStartAt(TMoziViewobj& measures, const TextAlignment& a, Tpointdbl at, double angle,
+                      const QString& text, const Rmoziretu2& style, double height, double width)
+{
+    const TextMeasure m = MeasureText(measures, text, style, false);
+    const double cross = m.cross * 0.1;
+    return AlignedStart(a, at, angle, m.length, cross, cross * a.firstHeight, height * a.below, width * a.column);
 }
 
 } // namespace dxf

@@ -10,8 +10,13 @@
 // starting at its far end.
 
 #include "kernel/geometry/points.h"
+#include "model/text_style.h"
+
+#include <QString>
 
 #include <cstdint>
+
+class TMoziViewobj;
 
 namespace dxf {
 
@@ -34,6 +39,8 @@ struct TextAlignment {
     // distance of the block's last base line below its first, and the first
     // line's height, in heights of the line.
     double column = 0, below = 0, firstHeight = 1;
+    // A TEXT's (an attribute's) groups 72 and 73 gave it, not an MTEXT.
+    bool groups = false;
 
     bool fitted() const { return horizontal == 3 || horizontal == 5; }
     // Whether the text stands by its alignment point (a TEXT's 11/21) rather
@@ -76,6 +83,14 @@ TextPlacing TextPlacingOf(bool mtext, double x, double y, Tpointdbl alignPoint, 
 // starts at `at`, its first point.
 Tpointdbl AlignedStart(const TextAlignment& a, Tpointdbl at, double angle, double length, double height,
                        double firstHeight = 0, double below = 0, double column = 0);
+
+// Where a text of `style` (its height and width on the paper `height` and
+// `width`, as the file gives them) starts, standing at `at` as `a` asks:
+// AlignedStart of its length and height as this program measures them. The
+// open places a text by it and a save finds by it whether the text still
+// starts where its alignment put it, to the last bit.
+Tpointdbl TextStartAt(TMoziViewobj& measures, const TextAlignment& a, Tpointdbl at, double angle,
+                      const QString& text, const Rmoziretu2& style, double height, double width);
 
 // A fitted text from `from` to `to` whose nominal character is `width` wide
 // and `height` high, `units` character widths long: its character width

@@ -1,6 +1,10 @@
 #include "exchange/dxf/dxf_writer.h"
 
+#include "canvas/text/text_preprocessor.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_file_place.h"
+#include "exchange/dxf/dxf_kept.h"
+#include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/format.h"
@@ -18,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -187,24 +192,6 @@ private:
     NumberTexts* numbers_;
 };
 
-// Paper millimetres at the write group's scale into the file's place and
-// units: (v × K + origin) / unit, taken as v × (K / unit) + origin / unit,
-// so that a coordinate costs no division; at the program's own placement
-// that is v × K, bit for bit.
-struct FilePlace {
-    double scale, shiftX, shiftY;
-    double x(double v) const { return at(v, shiftX); }
-    double y(double v) const { return at(v, shiftY); }
-    double length(double v) const { return v * scale; }
-    // No shift adds nothing: a coordinate of -0 stays -0.
-    double at(double v, double shift) const { return shift == 0 ? v * scale : v * scale + shift; }
-};
-
-FilePlace PlaceOf(const DxfPlacement& p, double K)
-{
-    return {K / p.unit, p.originX / p.unit, p.originY / p.unit};
-}
-
 struct LineTypeEntry {
     int typ;
     double length;
@@ -328,6 +315,23 @@ void TDXF1::Style_Out(platform::PieceWriter& F) const
     p.text(0, "ENDTAB");
 }
 
+WrittenColour TDXF1::colourOf(const Rdata& d, int pen) const
+{
+    // A partner's figure in the colour it came in while it shows in the pen
+    // it was read in: by its layer where its layer still has that colour.
+    if (const std::optional<KeptColour> k = KeptColourOf(d); k && k->pen == pen) {
+        const auto i = size_t((d.glp & 15) * 16 + (d.lay & 15));
+        if (k->byLayer && layersKept.fromDxf && layersKept.colour[i] == k->number &&
+            layersKept.trueColour[i] == k->trueColour)
+            return {256, 0};
+        if (k->number != 0)
+            return {k->number, k->trueColour};
+        if (k->trueColour != 0)
+            return {NearestDxfColour(TrueColourRgb(k->trueColour)), k->trueColour};
+    }
+    return {Pen_DxfColor(pen), 0};
+}
+
 bool TDXF1::writtenHidden(int g, int l) const
 {
     return layersKept.fromDxf && DxfRead_Check[g & 15][l & 15] == LayerHidden;
@@ -336,6 +340,8 @@ bool TDXF1::writtenHidden(int g, int l) const
 void TDXF1::Layer_Out(platform::PieceWriter& F)
 {
     LayKazu = 16;
+    notPlotted_.clear();
+    layerTrueColours_.clear();
     Pairs p(F, true);
     p.text(0, "TABLE");
     p.text(2, "LAYER");
@@ -345,15 +351,27 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
             // A hidden layer of a partner's drawing goes back frozen (flag
             // 1) or switched off (a negative colour) as it came; one hidden
             // here since, switched off.
+            // A partner's layer goes back locked (flag 4) while it is not
+            // editable here, in its colour.
             const auto i = size_t(g * 16 + l);
             const bool hidden = writtenHidden(g, l);
             const bool frozen = hidden && layersKept.frozen[i];
             const bool off = hidden && (layersKept.off[i] || !frozen);
+            const bool locked = layersKept.fromDxf && layersKept.locked[i] && DxfRead_Check[g][l] != LayerEditable;
+            const int colour = layersKept.fromDxf && layersKept.colour[i] != 0 ? layersKept.colour[i] : 7;
             p.text(0, "LAYER");
             p.text(2, QByteArrayView(layerBytes_[i]));
-            p.integer(70, frozen ? 65 : 64);
-            p.integer(62, off ? -7 : 7);
+            p.integer(70, 64 | (frozen ? 1 : 0) | (locked ? 4 : 0));
+            p.integer(62, off ? -colour : colour);
             p.text(6, "COUNTINUOUS");
+            // What release 12 has no place for: a layer not plotted (one
+            // still not printed here), a layer's true colour.
+            if (layersKept.fromDxf) {
+                if (layersKept.notPlotted[i] && DxfRead_Check[g][l] == LayerDisplayOnly)
+                    notPlotted_.push_back(i);
+                if (layersKept.trueColour[i] != 0)
+                    layerTrueColours_.push_back(i);
+            }
         }
     p.text(0, "ENDTAB");
     p.text(0, "ENDSEC");
@@ -365,6 +383,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
     auxiliaryLeftOut_ = 0;
     const FilePlace at = PlaceOf(placement, k());
     NumberTexts numbers;
+    TMoziViewobj measures;
     Pairs plain(F, false, &numbers);
     Pairs padded(F, true, &numbers);
     // The names every figure repeats, as the bytes written.
@@ -374,7 +393,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
     // The head of a figure in plain codes: its kind, layer, line type and
     // colour.
     const auto head = [](Pairs::Line& o, QByteArrayView kind, QByteArrayView L, QByteArrayView N,
-                         int C) {
+                         WrittenColour C) {
         o.put("0\r\n");
         o.put(kind);
         o.put("\r\n8\r\n");
@@ -382,13 +401,18 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         o.put("\r\n6\r\n");
         o.put(N);
         o.put("\r\n62\r\n");
-        o.code(C, false);
+        o.code(C.number, false);
+        if (C.trueColour != 0) {
+            o.put("420\r\n");
+            o.code(int(C.trueColour & 0xFFFFFF), false);
+        }
     };
-    // The room of a figure's kind, line type and layer at most.
-    size_t names = 64 + 32;
+    // The room of a figure's kind, line type and layer, and its true
+    // colour, at most.
+    size_t names = 64 + 32 + 24;
     for (const QByteArray& L : layerBytes_)
-        names = std::max(names, 64 + 32 + size_t(L.size()));
-    const auto line = [&](QByteArrayView L, QByteArrayView N, int C, double x1, double y1,
+        names = std::max(names, 64 + 32 + 24 + size_t(L.size()));
+    const auto line = [&](QByteArrayView L, QByteArrayView N, WrittenColour C, double x1, double y1,
                           double x2, double y2) {
         Pairs::Line o = plain.many(5, names);
         head(o, "LINE", L, N, C);
@@ -425,11 +449,11 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         switch (d.ztyp) {
         case DrSen:
             if (AllFinite({at.x(d.x1), at.y(d.y1), at.x(d.x2), at.y(d.y2)}))
-                line(L, typeNames[d.typ], Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
+                line(L, typeNames[d.typ], colourOf(d, d.col), d.x1, d.y1, d.x2, d.y2);
             break;
         case Dren: {
             const QByteArrayView N = typeNames[d.typ];
-            const int C = Pen_DxfColor(d.col);
+            const WrittenColour C = colourOf(d, d.col);
             if (d.henpei > 0.9999 && d.henpei < 1.001) {
                 if (!AllFinite({at.x(d.ex1), at.y(d.ey1), at.length(d.r)}))
                     break;
@@ -475,35 +499,65 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
                 PolarPoint(x, y, theta + 90, st.Haba * 0.1 / 2, d.mx1, d.my1);
                 rotation = AngleNormalize(d.kakudo + 90);
             }
-            if (!AllFinite({at.x(x), at.y(y), at.length(st.takasa * 0.1), rotation}))
+            // A partner's text at the height its file gave it while it keeps
+            // the style it was read with at that style's size, by its
+            // alignment point while it still starts where that put it.
+            const std::optional<KeptText> kept = KeptTextOf(d);
+            const bool keptStyle = kept && kept->style == d.no && kept->styleHeight == st.takasa && !vertical;
+            const double height = keptStyle ? kept->height : st.takasa * 0.1;
+            const QString& string = StrList.at(d.s);
+            bool byPoint = false;
+            if (keptStyle && kept->aligned) {
+                TextAlignment a;
+                a.horizontal = kept->horizontal;
+                a.vertical = kept->vertical;
+                const Tpointdbl start = TextStartAt(measures, a, kept->point, d.kakudo, string, st, height, 0);
+                byPoint = start.x == d.mx1 && start.y == d.my1 && AllFinite({at.x(kept->point.x), at.y(kept->point.y)});
+            }
+            if (!AllFinite({at.x(x), at.y(y), at.length(height), rotation}))
                 break;
             padded.text(0, "TEXT");
             padded.text(8, L);
             // The colour it shows in, or a text read back (here or by any
-            // reader) takes its layer's.
-            padded.integer(62, Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)));
+            // reader) takes its layer's; a partner's text of a colour no pen
+            // has in that colour while it keeps its pen and style.
+            const WrittenColour C = keptStyle && kept->style == d.no
+                                        ? colourOf(d, d.col)
+                                        : WrittenColour{Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)), 0};
+            padded.integer(62, C.number);
+            if (C.trueColour != 0)
+                padded.integer(420, int(C.trueColour & 0xFFFFFF));
             padded.real(10, at.x(x));
             padded.real(20, at.y(y));
-            padded.real(40, at.length(st.takasa * 0.1));
+            padded.real(40, at.length(height));
             padded.real(41, st.takasa == 0 ? 1.0 : double(st.Haba + st.Pitch) / st.takasa);
             padded.real(50, rotation);
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the
             // value's line, and a caret that would read as one, in caret
             // notation; a diameter mark as the format's code.
-            padded.text(1, EscapeForCp932(CaretEncoded(DiameterMarksCoded(StrList.at(d.s)))));
+            padded.text(1, EscapeForCp932(CaretEncoded(DiameterMarksCoded(string)), &escaped_));
             if (vertical)
                 padded.text(7, "TATEGAKI");
+            if (byPoint) {
+                padded.integer(72, kept->horizontal);
+                padded.real(11, at.x(kept->point.x));
+                padded.real(21, at.y(kept->point.y));
+                if (kept->vertical != 0)
+                    padded.integer(73, kept->vertical);
+            }
             break;
         }
         case DrTen: {
             if (!AllFinite({at.x(d.tx1), at.y(d.ty1), at.length(0.22)}))
                 break;
-            const int C = Pen_DxfColor(d.col);
+            const WrittenColour C = colourOf(d, d.col);
             padded.text(0, OutSet.out2 ? "CIRCLE" : "POINT");
             padded.text(8, L);
             padded.text(6, "COUNTINUOUS");
-            padded.integer(62, C);
+            padded.integer(62, C.number);
+            if (C.trueColour != 0)
+                padded.integer(420, int(C.trueColour & 0xFFFFFF));
             padded.real(10, at.x(d.tx1));
             padded.real(20, at.y(d.ty1));
             if (OutSet.out2)
@@ -536,12 +590,20 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
                 finite = finite && AllFinite({at.x(c.x), at.y(c.y)});
             if (!finite)
                 break;
-            const int C = d.psolid == SolidOwnColour ? NearestDxfColour(SolidRgb(d)) : Pen_DxfColor(d.col);
-            Pairs::Line o = plain.many(9, names);
+            // A solid of a partner's colour in it; one of its own colour from
+            // another peer in the nearest number that is no pen's.
+            WrittenColour C = colourOf(d, d.col);
+            if (!KeptColourOf(d) && d.psolid == SolidOwnColour)
+                C = {NearestDxfColour(SolidRgb(d)), 0};
+            Pairs::Line o = plain.many(10, names);
             o.put("0\r\nSOLID\r\n8\r\n");
             o.put(L);
             o.put("\r\n62\r\n");
-            o.code(C, false);
+            o.code(C.number, false);
+            if (C.trueColour != 0) {
+                o.put("420\r\n");
+                o.code(int(C.trueColour & 0xFFFFFF), false);
+            }
             for (int c = 0; c < 4; ++c) {
                 o.pair(10 + c, at.x(q[c].x), false);
                 o.pair(20 + c, at.y(q[c].y), false);
@@ -577,7 +639,36 @@ QString TDXF1::leftOutNote() const
         parts << QStringLiteral("非表示レイヤー") + layers.join(QStringLiteral(", "));
     if (auxiliaryLeftOut_ > 0)
         parts << QStringLiteral("補助線 %1個").arg(auxiliaryLeftOut_);
-    return parts.isEmpty() ? QString() : QStringLiteral("書き出さなかった図形: ") + parts.join(QStringLiteral("; "));
+    QStringList notes;
+    if (!parts.isEmpty())
+        notes << QStringLiteral("書き出さなかった図形: ") + parts.join(QStringLiteral("; "));
+    // The layers' names, the first few of them.
+    const auto named = [this](const std::vector<size_t>& which) {
+        QStringList n;
+        for (size_t i = 0; i < which.size() && n.size() < kMostLayersNamed; ++i)
+            n << QStringLiteral("「%1」").arg(layerNames_[which[i]]);
+        if (which.size() > size_t(kMostLayersNamed))
+            n << QStringLiteral("ほか%1レイヤー").arg(which.size() - kMostLayersNamed);
+        return n.join(QStringLiteral(", "));
+    };
+    QStringList settings;
+    if (!notPlotted_.empty())
+        settings << QStringLiteral("印刷しないレイヤー") + named(notPlotted_);
+    if (!layerTrueColours_.empty())
+        settings << QStringLiteral("レイヤーのトゥルーカラー") + named(layerTrueColours_);
+    if (!settings.isEmpty())
+        notes << QStringLiteral("R12に書けない設定: ") + settings.join(QStringLiteral("; "));
+    // The characters the code page has not, which go as their codes.
+    if (!escaped_.empty()) {
+        constexpr size_t kMostCharactersNamed = 12;
+        QStringList chars;
+        for (size_t i = 0; i < escaped_.size() && i < kMostCharactersNamed; ++i)
+            chars << QString::fromUcs4(&escaped_[i], 1);
+        if (escaped_.size() > kMostCharactersNamed)
+            chars << QStringLiteral("ほか%1字").arg(escaped_.size() - kMostCharactersNamed);
+        notes << QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ") + chars.join(u' ');
+    }
+    return notes.join(QStringLiteral(" / "));
 }
 
 bool TDXF1::Writable() const
@@ -588,9 +679,10 @@ bool TDXF1::Writable() const
 
 void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)
 {
+    escaped_.clear();
     layerNames_ = WrittenLayerNames(LayerNames);
     for (size_t i = 0; i < layerNames_.size(); ++i)
-        layerBytes_[i] = platform::ToCp932(EscapeForCp932(layerNames_[i]));
+        layerBytes_[i] = platform::ToCp932(EscapeForCp932(layerNames_[i], &escaped_));
     Header_Out(F);
     Ltype_Out(F);
     Style_Out(F);

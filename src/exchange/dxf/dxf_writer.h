@@ -29,12 +29,20 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class PieceWriter;
 }
 
 namespace dxf {
+
+// The colour number a figure goes out in (group 62: 1-255, 256 by layer),
+// and its true colour beside it (group 420, with kTrueColourSet; 0 none).
+struct WrittenColour {
+    int number = 7;
+    uint32_t trueColour = 0;
+};
 
 class TDXF1 {
 public:
@@ -97,6 +105,8 @@ private:
     void Entities_Out(platform::PieceWriter& F, const FigureList& MyList);
     // Whether a figure on the layer is written hidden, with its layer.
     bool writtenHidden(int g, int l) const;
+    // The colour a figure shown in `pen` goes out in.
+    WrittenColour colourOf(const Rdata& d, int pen) const;
 
     std::array<double, 16> Gp_Scale{};
     uint8_t Grupe_No = 0;
@@ -110,6 +120,11 @@ private:
     // the auxiliary lines.
     std::array<int64_t, 256> hiddenLeftOut_{};
     int64_t auxiliaryLeftOut_ = 0;
+    // What the last write could not give back as it came: the layers not
+    // plotted and the layers of a true colour, by group x 16 + layer.
+    std::vector<size_t> notPlotted_, layerTrueColours_;
+    // The characters code page 932 has not, written as their codes.
+    std::vector<char32_t> escaped_;
     QString error_;
 };
 

@@ -612,6 +612,7 @@ void TShelview::previewFile(const QString& path)
         } else if (ext == QLatin1String(".dxf")) {
             box.FPapa_No = mainCanvas_.FPapa_No;
             dxf::TDXFin1 reader(box.FMyMoziRetu);
+            reader.PensOf(mainCanvas_.Pen_color);
             read = reader.Datain(path, box, box.FPapa_No);
             if (read)
                 box.FMyMoziRetu = reader.MyMoziRetu;

@@ -91,6 +91,7 @@ bool ExchangeDrawing::read(TFRycad1& w, const QString& fileName)
     }
     dxf_ = std::make_unique<dxf::TDXFin1>(cad.FMyMoziRetu);
     dxf_->margins = PrinterMarginsOn(cad.Fpapa[cad.FPapa_No % PaperCount]);
+    dxf_->PensOf(cad.Pen_color);
     return dxf_->Load(fileName, cad.FPapa_No);
 }
 
@@ -126,7 +127,7 @@ void ExchangeDrawing::apply(TFRycad1& w, OpenPurpose purpose)
     ResetLayerStates(cad, *w.Leiya1);
     // The canvas takes the styles the texts claimed.
     dxf_->Apply(cad);
-    w.openedNote = dxf_->unitNote();
+    w.openedNote = dxf_->openNote();
     ShowReadLayerStates(cad, *w.Leiya1);
     // The layers take the partner's names; the groups have none.
     BlankLayerNames();

@@ -74,7 +74,7 @@ void TellNotWritten(TFRycad1& w)
     const QString lacking = dxf::NotWrittenNote(w.cadBox1->FDxfNotRead);
     if (lacking.isEmpty())
         return;
-    w.savedNote = w.savedNote.isEmpty() ? lacking : lacking + QStringLiteral("; ") + w.savedNote;
+    w.savedNote = w.savedNote.isEmpty() ? lacking : lacking + QStringLiteral(" / ") + w.savedNote;
 }
 
 // Only JWW and DXF files have a place for solid triangles: a .ryj or JWC

@@ -180,7 +180,8 @@ constexpr double kChord = 0.01;
 // outermost style fills the outline less its first island, and the island
 // inside that stays empty too; the ignore style fills the whole outline.
 // The colours: 3 is pen 3's number; 30, which no pen stands for, is the
-// solid's own orange (255, 127, 0); the third takes its layer's 5.
+// solid's own orange (255, 127, 0), in the pen nearest it, red's (pen 5,
+// 127 away in green, against yellow's 128); the third takes its layer's 5.
 TEST_F(DxfHatch, SolidFillsCoverTheirPathsLessTheIslandsTheirStyleCounts)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_hatch_solid.dxf"));
@@ -198,7 +199,7 @@ TEST_F(DxfHatch, SolidFillsCoverTheirPathsLessTheIslandsTheirStyleCounts)
          [&](double x, double y) {
              return in({0, 0, 100, 60})(x, y) && out({10, 10, 30, 30})(x, y) && std::hypot(x - 70, y - 30) >= 15 - 0.01;
          }},
-        {"FILL1", 10000 - 6400, 0, Dxf_PenNo(30), DxfColourRgb(30),
+        {"FILL1", 10000 - 6400, 0, Dxf_PenNo(1), DxfColourRgb(30),
          [&](double x, double y) { return in({200, 0, 300, 100})(x, y) && out({210, 10, 290, 90})(x, y); }},
         {"FILL2", 10000, 0, Dxf_PenNo(5), 0, in({400, 0, 500, 100})},
     };

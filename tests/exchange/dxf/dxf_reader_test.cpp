@@ -355,7 +355,7 @@ TEST_F(DxfRead, TextsAndStyles)
     EXPECT_EQ(cad->FMyMoziRetu[2].mozi_ari, 1);
     EXPECT_EQ(t[2].no, 2) << "the same size takes the same style";
     EXPECT_EQ(t[3].no, 3) << "2.5 high, factor 1";
-    EXPECT_EQ(cad->FMyMoziRetu[3].takasa, 0) << "2.5 / 100 mm";
+    EXPECT_EQ(cad->FMyMoziRetu[3].takasa, 1) << "2.5 / 100 mm: a tenth, the least a style holds";
     EXPECT_EQ(t[4].no, 1) << "an MTEXT as wide as high";
     EXPECT_DOUBLE_EQ(t[4].kakudo, 270) << "from the direction";
     EXPECT_EQ(t[5].no, 1);
@@ -363,7 +363,7 @@ TEST_F(DxfRead, TextsAndStyles)
     EXPECT_EQ(cad->FMyMoziRetu[5].takasa, 50) << "claimed by the blank text";
     EXPECT_EQ(cad->FMyMoziRetu[6].mozi_ari, 0);
 
-    // When every style is taken, style 10.
+    // When every style is taken, the style of the nearest size, told.
     Pairs many;
     many.header(0, 594).entities();
     for (int i = 1; i <= 61; ++i)
@@ -371,8 +371,9 @@ TEST_F(DxfRead, TextsAndStyles)
     many.end();
     ASSERT_TRUE(read(many));
     EXPECT_EQ(of(DrMozi)[59].no, 60);
-    EXPECT_EQ(of(DrMozi)[60].no, 10);
-    EXPECT_EQ(cad->FMyMoziRetu[10].takasa, 100);
+    EXPECT_EQ(of(DrMozi)[60].no, 60);
+    EXPECT_EQ(cad->FMyMoziRetu[60].takasa, 600);
+    EXPECT_EQ(reader->openNote(), QStringLiteral("文字スタイルが足りないため、文字 1個 を近い大きさのスタイルで表示しています。"));
 
     // Sizes beyond a word are held.
     Pairs big;

@@ -433,8 +433,10 @@ for e in doc.modelspace():
     }
 }
 
-// A character that code page 932 cannot hold is written as "\\U+XXXX", not
-// as "?", and comes back on reading; the usual stand-ins stay as they were.
+// A character that code page 932 cannot hold is written as "\\U+" and its
+// code point, not as "?", one beyond the sixteen-bit range whole ("\\U+2000B",
+// never its two halves), and the save names them; the ones of the sixteen
+// bits come back on reading, the usual stand-ins stay as they were.
 TEST_F(DxfWrite, CharactersBeyondCodePage932)
 {
     const QString western = QStringLiteral("Ünïcödé");
@@ -446,18 +448,23 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     text(10, 40, QStringLiteral("平面図"), 1);
     const QStringList e = entities();
     EXPECT_TRUE(e.contains(QStringLiteral("\\U+00DCn\\U+00EFc\\U+00F6d\\U+00E9")));
-    EXPECT_TRUE(e.contains(QStringLiteral("\\U+D840\\U+DC0B?")));
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+2000B?"))) << "the whole code point, never a half";
     EXPECT_TRUE(e.contains(QStringLiteral("1－2"))) << "a minus sign as the full-width one, as before";
     EXPECT_TRUE(e.contains(QStringLiteral("平面図")));
 
-    ASSERT_TRUE(writer()->DataOut(at("plan.dxf"), store().Fdata));
+    // The save names what it wrote as codes, each character once.
+    std::unique_ptr<TDXF1> w = writer();
+    ASSERT_TRUE(w->DataOut(at("plan.dxf"), store().Fdata));
+    EXPECT_EQ(w->leftOutNote(), QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: Ü ï ö é \U0002000B"));
     cad->DataAllclear();
     TDXFin1 in(cad->FMyMoziRetu);
     ASSERT_TRUE(in.Datain(at("plan.dxf"), *cad, cad->FPapa_No));
     QStringList back;
     for (const Rdata& d : store().Fdata)
         back << store().FStrList.at(d.s);
-    EXPECT_EQ(back, (QStringList{western, beyond, QStringLiteral("1－2"), QStringLiteral("平面図")}));
+    EXPECT_EQ(back.at(0), western);
+    EXPECT_EQ(back.at(2), QStringLiteral("1－2"));
+    EXPECT_EQ(back.at(3), QStringLiteral("平面図"));
 }
 
 // A diameter mark, typed as φ, read from "%%c" or as one of the marks other
@@ -712,8 +719,8 @@ TEST_F(DxfWrite, WhatADrawingsSaveLeavesOutIsTold)
 // and saved again, as an office returns a drawing it edits: the scale stays
 // 1/70 (28 m over the 400 mm of the printable height) and every save after
 // the first is the first again, figure for figure; the texts of height 200
-// come back at 2.9 mm on the paper (200 / 70 = 2.857, to the nearest tenth),
-// 203 in the file, within half a tenth of a millimetre on the paper.
+// show at 2.9 mm on the paper (200 / 70 = 2.857, to the nearest tenth) and
+// go out at their own 200 in the file.
 TEST_F(DxfWrite, APartnersPlanSavedBackAgainAndAgainIsTheSame)
 {
     cad->FPapa_No = 2;
@@ -732,7 +739,7 @@ TEST_F(DxfWrite, APartnersPlanSavedBackAgainAndAgainIsTheSame)
         from = at(QStringLiteral("back%1.dxf").arg(round));
         ASSERT_TRUE(writer()->DataOut(from, store().Fdata));
         saves.push_back(ReadFile(from));
-        EXPECT_EQ(FirstDxfEntity(saves.back(), "TEXT").at("40"), "203");
+        EXPECT_EQ(FirstDxfEntity(saves.back(), "TEXT").at("40"), "200");
     }
     EXPECT_TRUE(saves[2] == saves[1]);
     EXPECT_TRUE(saves[3] == saves[1]);

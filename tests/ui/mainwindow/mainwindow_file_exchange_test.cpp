@@ -580,6 +580,66 @@ for layer in doc.layers:
     }
 }
 
+// A consultant's plan of colours beyond the pens and a true colour, an
+// engineer's notes of 72 texts in eight colours and nine heights and a
+// 2.5 mm note, and a surveyor's plan of locked layers, each opened and
+// saved over itself with F7: read back by ezdxf, every figure is in the
+// colour number and true colour it came in, by layer where it came by
+// layer, each layer in its colour and locked as it came, every text at its
+// own height, none 0 high, and ezdxf's auditor finds nothing.
+TEST_F(FileExchangeTest, PartnerDxfSavedOverItselfKeepsColoursHeightsAndLocks)
+{
+    const QString python = exchangetest::PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    exposeWindow();
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+print("errors", len(auditor.errors))
+for e in doc.modelspace():
+    y = e.dxf.insert.y if e.dxftype() == "TEXT" else e.dxf.center.y if e.dxftype() == "CIRCLE" else e.dxf.start.y
+    tc = e.dxf.get("true_color")
+    h = (" h %g" % e.dxf.height) if e.dxftype() == "TEXT" else ""
+    t = (" " + e.dxf.text) if e.dxftype() == "TEXT" else ""
+    print("%s %s %g c %d%s%s%s" % (e.dxftype(), e.dxf.layer, round(y, 6), e.dxf.color, "" if tc is None else " tc %d" % tc, h, t))
+for layer in doc.layers:
+    print("layer %s c %d%s%s" % (layer.dxf.name, layer.color, " locked" if layer.is_locked() else "", " frozen" if layer.is_frozen() else ""))
+)");
+    const struct {
+        const char* fixture;
+        QStringList lines;
+    } cases[] = {
+        {"ezdxf_r2018_partner_colours.dxf",
+         {u"LINE DUCT 50 c 256"_qs, u"LINE DUCT 70 c 30"_qs, u"LINE 0 50 c 10"_qs, u"LINE 0 70 c 40"_qs,
+          u"LINE 0 90 c 140"_qs, u"LINE 0 110 c 161"_qs, u"LINE 0 130 c 250"_qs, u"LINE 0 150 c 253"_qs,
+          QStringLiteral("LINE 0 200 c 30 tc %1").arg(200 << 16 | 100 << 8 | 30), u"CIRCLE 0 300 c 140"_qs,
+          u"TEXT 0 300 c 30 h 5 DUCT 600x300"_qs, u"layer DUCT c 30"_qs, u"layer TRUE c 250"_qs}},
+        {"ezdxf_r2000_text_heights.dxf",
+         {u"TEXT 0 4000 c 1 h 200 C1H200"_qs, u"TEXT 0 22000 c 7 h 1000 C7H1000"_qs,
+          u"TEXT 0 25000 c 8 h 1000 C8H1000"_qs, u"TEXT 0 500 c 7 h 2.5 DETAIL 1:1 NOTE"_qs}},
+        {"ezdxf_r2000_locked_layers.dxf",
+         {u"layer BOUNDARY c 1 locked"_qs, u"layer OLDBOUNDARY c 3 locked frozen"_qs, u"layer NOPLOT c 5"_qs,
+          u"layer SITE c 7"_qs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString partner = openCopyOf(c.fixture);
+        ASSERT_GT(figures(), 0) << messages().join('|').toStdString();
+        boxes.clear();
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+        const QStringList out = exchangetest::ScriptLines(python, script, partner);
+        ASSERT_FALSE(out.isEmpty());
+        EXPECT_EQ(out[0], QStringLiteral("errors 0"));
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(out.contains(line)) << line.toStdString() << " in " << out.join('|').toStdString();
+        for (const QString& line : out)
+            EXPECT_FALSE(line.contains(u" h 0 "_qs)) << line.toStdString();
+    }
+}
+
 // A drawing of the program's own with a layer hidden, saved as DXF with
 // the output setting at what is shown (the default), by 名前をつけて保存
 // and by F7: the hidden layer's lines stay out of the file, and the message
@@ -625,8 +685,8 @@ TEST_F(FileExchangeTest, PartnerDxfInMetresTellsItsUnitOnceOpened)
 
 // A partner's plan in millimetres opened, saved over itself with F7 and
 // opened again, three times in a row (printer margins of 10 mm): the scale
-// stays 1/70, the texts of height 200 go out at 203 each time (2.9 mm on
-// the paper, within half a tenth of a millimetre of 200 / 70), and the
+// stays 1/70, the texts of height 200 go out at their own 200 each time
+// (shown at 2.9 mm on the paper, the nearest tenth to 200 / 70), and the
 // second and third saves are the same file.
 TEST_F(FileExchangeTest, PartnerDxfSavedAgainAndAgainKeepsItsScaleAndTexts)
 {
@@ -654,7 +714,7 @@ TEST_F(FileExchangeTest, PartnerDxfSavedAgainAndAgainKeepsItsScaleAndTexts)
             if (lines[i] == QStringLiteral("TEXT")) {
                 const qsizetype h = lines.indexOf(QStringLiteral(" 40"), i);
                 ASSERT_GT(h, i);
-                EXPECT_EQ(lines[h + 1], QStringLiteral("203"));
+                EXPECT_EQ(lines[h + 1], QStringLiteral("200"));
                 ++texts;
             }
         EXPECT_EQ(texts, 30);

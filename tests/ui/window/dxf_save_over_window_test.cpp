@@ -112,7 +112,7 @@ TEST_F(DxfSaveOverWindow, F7KeepsThePartnersFileAndNamesWhatTheNewFileLacks)
     addLines(1);
     w->cadBox1->MyDraw1->Fdata.back().typ = 9;
     pressF7();
-    EXPECT_EQ(messageLine(), kNotWritten + QStringLiteral("; 書き出さなかった図形: 補助線 1個"));
+    EXPECT_EQ(messageLine(), kNotWritten + QStringLiteral(" / 書き出さなかった図形: 補助線 1個"));
     EXPECT_EQ(firstStatusPanel(), messageLine());
 }
 

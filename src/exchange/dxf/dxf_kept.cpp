@@ -1,0 +1,89 @@
+#include "exchange/dxf/dxf_kept.h"
+
+#include "exchange/dxf/dxf_blocks.h"
+#include "exchange/dxf/dxf_conventions.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace dxf {
+
+// The colour rides in the peer's head: the number, the by-layer bit and the
+// pen in `peerCol`, the true colour's red in `peerTyp` and its green and
+// blue in `peerFlg`. A text's height is a double in the eight bytes of
+// `m_h` and `m_w`, its style and alignment groups in `m_pt`, its alignment
+// point in `mz1` and `mz2`.
+namespace {
+
+constexpr uint16_t kByLayerBit = 0x100;
+constexpr int kPenShift = 9;
+constexpr int32_t kStyleHeightShift = 8, kHorizontalShift = 24, kVerticalShift = 27;
+constexpr int32_t kAlignedBit = 1 << 29;
+
+} // namespace
+
+void KeepColour(Rdata& d, int number, bool byLayer, uint32_t trueColour)
+{
+    d.peerHead = uint8_t(d.peerHead | PeerDxfColourKept);
+    d.peerCol = uint16_t((number >= 1 && number <= 255 ? number : 0) | (byLayer ? kByLayerBit : 0) |
+                         (d.col & 15) << kPenShift);
+    if ((trueColour & kTrueColourSet) != 0) {
+        d.peerHead = uint8_t(d.peerHead | PeerDxfTrueColourKept);
+        d.peerTyp = uint8_t(trueColour >> 16);
+        d.peerFlg = uint16_t(trueColour & 0xFFFF);
+    } else {
+        d.peerHead = uint8_t(d.peerHead & ~PeerDxfTrueColourKept);
+        d.peerTyp = 0;
+        d.peerFlg = 0;
+    }
+}
+
+void KeepColourOf(Rdata& d, const KindAttributes& a)
+{
+    KeepColour(d, a.number, a.colFrom == AttributeByLayer, a.trueColour);
+}
+
+std::optional<KeptColour> KeptColourOf(const Rdata& d)
+{
+    if ((d.peerHead & PeerDxfColourKept) == 0 || (d.peerHead & PeerHeadKept) != 0)
+        return std::nullopt;
+    KeptColour c;
+    c.number = d.peerCol & 0xFF;
+    c.byLayer = (d.peerCol & kByLayerBit) != 0;
+    c.pen = uint8_t(d.peerCol >> kPenShift & 15);
+    if ((d.peerHead & PeerDxfTrueColourKept) != 0)
+        c.trueColour = kTrueColourSet | uint32_t(d.peerTyp) << 16 | d.peerFlg;
+    return c;
+}
+
+void KeepText(Rdata& d, double height, bool aligned, uint8_t horizontal, uint8_t vertical, Tpointdbl point)
+{
+    d.peerHead = uint8_t(d.peerHead | PeerDxfTextKept);
+    static_assert(offsetof(Rdata, m_w) == offsetof(Rdata, m_h) + sizeof(int32_t));
+    std::memcpy(&d.m_h, &height, sizeof height);
+    d.m_pt = aligned ? kAlignedBit | (horizontal & 7) << kHorizontalShift | (vertical & 3) << kVerticalShift : 0;
+    d.mz1 = aligned ? point.x : 0;
+    d.mz2 = aligned ? point.y : 0;
+}
+
+void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight)
+{
+    d.m_pt = (d.m_pt & ~((1 << kHorizontalShift) - 1)) | style | int32_t(styleHeight) << kStyleHeightShift;
+}
+
+std::optional<KeptText> KeptTextOf(const Rdata& d)
+{
+    if (d.ztyp != DrMozi || (d.peerHead & PeerDxfTextKept) == 0 || d.mdmy1 != 0)
+        return std::nullopt;
+    KeptText t;
+    std::memcpy(&t.height, &d.m_h, sizeof t.height);
+    t.style = uint8_t(d.m_pt & 0xFF);
+    t.styleHeight = uint16_t(d.m_pt >> kStyleHeightShift & 0xFFFF);
+    t.aligned = (d.m_pt & kAlignedBit) != 0;
+    t.horizontal = uint8_t(d.m_pt >> kHorizontalShift & 7);
+    t.vertical = uint8_t(d.m_pt >> kVerticalShift & 3);
+    t.point = {d.mz1, d.mz2};
+    return t;
+}
+
+} // namespace dxf

@@ -1,0 +1,56 @@
+#pragma once
+// What a figure read from a DXF file keeps of that file beside what it shows,
+// so that a DXF save gives it back as it came: its colour number (or "by
+// layer") and true colour, which no pen holds, and a text's height, which a
+// style holds to a tenth at most, and where a TEXT stood by its alignment.
+// Each is given back only while the figure still shows what it was read
+// with: a colour while its pen is the one it was read in, a text's height
+// while it keeps the style it was read with at that style's size, its
+// alignment while it starts where that alignment put it. A figure changed
+// here goes out as the Part's own figures do.
+
+#include "kernel/geometry/points.h"
+#include "model/rdata.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace dxf {
+
+// A figure's colour as its file gave it: the colour number (1-255) its
+// pen came from, whether that came by its layer, and the true colour
+// beside it (kTrueColourSet with 0x00RRGGBB, 0 none).
+struct KeptColour {
+    int number = 0;
+    bool byLayer = false;
+    uint32_t trueColour = 0;
+    uint8_t pen = 0; // the pen the figure was read in
+};
+
+// Keeps the colour on the figure, with the pen it has now.
+void KeepColour(Rdata& d, int number, bool byLayer, uint32_t trueColour);
+// Keeps the colour of an entity's attributes.
+struct KindAttributes;
+void KeepColourOf(Rdata& d, const KindAttributes& a);
+// The colour the figure keeps; none for a figure not read so.
+std::optional<KeptColour> KeptColourOf(const Rdata& d);
+
+// A text's size and alignment as its file gave them: its height on the
+// paper, and, for a TEXT standing by its alignment point, groups 72 and 73
+// and that point on the paper.
+struct KeptText {
+    double height = 0;
+    uint8_t style = 0;         // the style it was given
+    uint16_t styleHeight = 0;  // that style's height then, tenths
+    bool aligned = false;
+    uint8_t horizontal = 0, vertical = 0;
+    Tpointdbl point{};
+};
+
+// Keeps the text's height (and its alignment when `aligned`); the style it
+// was given comes later, with KeepTextStyle.
+void KeepText(Rdata& d, double height, bool aligned, uint8_t horizontal, uint8_t vertical, Tpointdbl point);
+void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight);
+std::optional<KeptText> KeptTextOf(const Rdata& d);
+
+} // namespace dxf

@@ -1,0 +1,451 @@
+// What a partner's DXF drawing gets back from a DXF save: opened as the
+// window opens it, saved as the window saves it, and opened again, on files
+// ezdxf wrote as other programs write them (tests/data/dxf/
+// make_round_trip_fixtures.py). Texts at their own heights, colours beyond
+// the nine pens and true colours, locked layers, drawings whose model space
+// holds nothing and coordinates of fifteen digits, each read back from the
+// file written.
+
+#include "exchange/dxf/dxf_kept.h"
+#include "exchange/dxf/dxf_layer_names.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc_dxf_fixtures.h"
+
+#include "model/layer_tables.h"
+#include "platform/text_file.h"
+#include "support/test_data.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace dxf_round_trip_test {
+
+using namespace exchangetest;
+
+namespace {
+
+// One entity of a written file: its kind and its pairs, codes trimmed.
+struct Entity {
+    QString kind;
+    std::vector<std::pair<QString, QString>> pairs;
+    QString value(const QString& code) const
+    {
+        for (const auto& [c, v] : pairs)
+            if (c == code)
+                return v;
+        return {};
+    }
+    bool has(const QString& code) const
+    {
+        for (const auto& p : pairs)
+            if (p.first == code)
+                return true;
+        return false;
+    }
+};
+
+// The entities of a section ("ENTITIES") or the entries of a table
+// ("LAYER") of a file this program wrote.
+std::vector<Entity> EntitiesOf(const QByteArray& file, const QString& section)
+{
+    const QStringList lines =
+        platform::TextFile::SplitLines(platform::TextFile::Decode(file, platform::TextEncoding::Cp932));
+    std::vector<Entity> out;
+    qsizetype i = 0;
+    for (; i + 1 < lines.size(); i += 2)
+        if (lines[i].trimmed() == QStringLiteral("2") && lines[i + 1] == section)
+            break;
+    for (i += 2; i + 1 < lines.size(); i += 2) {
+        const QString code = lines[i].trimmed(), v = lines[i + 1];
+        if (code == QStringLiteral("0")) {
+            if (v == QStringLiteral("ENDSEC") || v == QStringLiteral("ENDTAB"))
+                break;
+            out.push_back({v, {}});
+        } else if (!out.empty()) {
+            out.back().pairs.emplace_back(code, v.trimmed());
+        }
+    }
+    return out;
+}
+
+struct DxfRoundTrip : CanvasTest {
+    std::unique_ptr<TDXFin1> reader;
+    dxf::PaperMargins margins;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        DxfSettei = RDxfSettei{};
+        ProgramPens(*cad);
+        cad->FPapa_No = 2;
+    }
+    // Opens a file as the window does: the reader onto the canvas, the
+    // layers named after the file's.
+    bool open(const QString& path)
+    {
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        reader->margins = margins;
+        reader->PensOf(cad->Pen_color);
+        if (!reader->Datain(path, *cad, cad->FPapa_No))
+            return false;
+        names = dxf::LayerNamesOf(reader->layers);
+        return true;
+    }
+    bool openFixture(const char* name) { return open(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name)); }
+    // Saves the drawing as the window saves a DXF file; its bytes.
+    QByteArray save(const QString& name)
+    {
+        TDXF1 w(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+        w.DxfRead_Check = store().FRead_Check;
+        w.LayerNames = names;
+        w.Pen_color = cad->Pen_color;
+        w.placement = cad->FDxfPlacement;
+        w.layersKept = cad->FDxfLayers;
+        EXPECT_TRUE(w.DataOut(at(name), store().Fdata)) << w.errorString().toStdString();
+        note = w.leftOutNote();
+        return ReadFile(at(name));
+    }
+    // The fixture opened, saved and opened again `rounds` times: each save.
+    std::vector<QByteArray> rounds(const char* fixture, int n)
+    {
+        std::vector<QByteArray> saves;
+        if (!openFixture(fixture)) {
+            ADD_FAILURE() << fixture << ": " << messages().join('|').toStdString();
+            return saves;
+        }
+        for (int r = 0; r < n; ++r) {
+            const QString name = QStringLiteral("round%1.dxf").arg(r);
+            saves.push_back(save(name));
+            if (r + 1 < n && !open(at(name))) {
+                ADD_FAILURE() << "round " << r << ": " << messages().join('|').toStdString();
+                break;
+            }
+        }
+        return saves;
+    }
+    dxf::LayerNameTable names;
+    QString note;
+};
+
+// The lines of two files that differ, for a failure's message.
+std::string Difference(const QByteArray& a, const QByteArray& b)
+{
+    const QList<QByteArray> x = a.split('\n'), y = b.split('\n');
+    std::string out;
+    int shown = 0;
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()) && shown < 8; ++i) {
+        const QByteArray p = i < x.size() ? x[i].trimmed() : "<none>", q = i < y.size() ? y[i].trimmed() : "<none>";
+        if (p != q) {
+            out += "line " + std::to_string(i) + ": " + p.toStdString() + " | " + q.toStdString() + "\n";
+            ++shown;
+        }
+    }
+    return out;
+}
+
+// Whether a text keeps a partner's alignment.
+bool KeptAligned(const Rdata& d)
+{
+    const std::optional<dxf::KeptText> t = dxf::KeptTextOf(d);
+    return t && t->aligned;
+}
+
+} // namespace
+
+// A structural engineer's notes at 1/72: texts in colours 1-8 at nine
+// heights each (72 texts, more colours and sizes than the drawing has
+// styles), and a note of 2.5 mm, 0.035 mm on this sheet. Saved and read
+// back, every text is at its own height within half a tenth of a
+// millimetre on the paper (3.6 mm in the file), the note at its own 2.5,
+// never 0, each in its own colour; and so after a second and third save.
+TEST_F(DxfRoundTrip, EveryTextComesBackAtItsOwnHeightAndColour)
+{
+    const std::vector<QByteArray> saves = rounds("ezdxf_r2000_text_heights.dxf", 3);
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(cad->FGrupe_Scale[0], 72);
+    // Sixty styles for ten sizes and 73 sizes with their pens: each size
+    // keeps one, fifty go to the first pens after, and 13 texts show in
+    // another pen's style.
+    EXPECT_EQ(reader->openNote(), QStringLiteral("文字スタイルが足りないため、文字 13個 を別の色のスタイルで表示しています。"));
+    const QRegularExpression label(QStringLiteral("^C(\\d)H(\\d+)$"));
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        int texts = 0;
+        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
+            if (e.kind != QStringLiteral("TEXT"))
+                continue;
+            ++texts;
+            const double height = e.value(QStringLiteral("40")).toDouble();
+            const QString s = e.value(QStringLiteral("1"));
+            if (s == QStringLiteral("DETAIL 1:1 NOTE")) {
+                EXPECT_EQ(e.value(QStringLiteral("40")), QStringLiteral("2.5"));
+                EXPECT_EQ(e.value(QStringLiteral("62")), QStringLiteral("7"));
+                continue;
+            }
+            const QRegularExpressionMatch m = label.match(s);
+            ASSERT_TRUE(m.hasMatch()) << s.toStdString();
+            EXPECT_LE(std::fabs(height - m.captured(2).toDouble()) / 72, 0.05) << s.toStdString() << " at " << height;
+            EXPECT_EQ(e.value(QStringLiteral("62")), m.captured(1)) << s.toStdString();
+        }
+        EXPECT_EQ(texts, 73);
+    }
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
+}
+
+// More sizes than there are styles (70 heights, one text each): the texts
+// beyond take the style of the nearest size, the open says how many, and a
+// save still writes each at its own height.
+TEST_F(DxfRoundTrip, TextsBeyondTheStylesTakeTheNearestSizeAndAreTold)
+{
+    DxfPairs p;
+    p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, 0.0)(20, 0.0)(9, "$EXTMAX")(10, 594.0)(20, 420.0)(0, "ENDSEC");
+    p(0, "SECTION")(2, "ENTITIES");
+    for (int i = 0; i < 70; ++i)
+        p(0, "TEXT")(8, "0")(10, 10.0 + 8 * (i % 10))(20, 10.0 + 50 * (i / 10))(40, 2.0 + 0.1 * i)(1, QByteArray::number(i));
+    p(0, "ENDSEC")(0, "EOF");
+    WriteFile(at("sizes.dxf"), p.bytes);
+    ASSERT_TRUE(open(at("sizes.dxf")));
+    EXPECT_EQ(reader->openNote(), QStringLiteral("文字スタイルが足りないため、文字 10個 を近い大きさのスタイルで表示しています。"));
+    // Each text on the screen at the size of its style; the ten beyond the
+    // styles at that of the nearest size, a tenth away.
+    for (const Rdata& t : of(DrMozi)) {
+        const int i = store().FStrList.at(t.s).toInt();
+        EXPECT_LE(std::abs(cad->FMyMoziRetu[t.no].takasa - (20 + i)), i >= 60 ? 10 : 0) << i;
+    }
+    const QByteArray file = save(QStringLiteral("back.dxf"));
+    for (const Entity& e : EntitiesOf(file, QStringLiteral("ENTITIES")))
+        if (e.kind == QStringLiteral("TEXT")) {
+            const int i = e.value(QStringLiteral("1")).toInt();
+            EXPECT_NEAR(e.value(QStringLiteral("40")).toDouble(), 2.0 + 0.1 * i, 1e-12) << i;
+        }
+}
+
+// An MEP consultant's plan: lines in colours 10, 40, 140, 161, 250 and 253,
+// a layer "DUCT" in colour 30 with a line by layer and one in 30 of its own,
+// a line in the true colour (200, 100, 30), a circle in 140 and a text in
+// 30. On the screen each shows in the pen nearest its colour, not all in
+// pen 1; saved, each goes back in its colour number (by layer where it came
+// by layer) and the true colour beside it, the layer in 30; read again and
+// saved again, the same file.
+TEST_F(DxfRoundTrip, ColoursBeyondThePensGoBackAsTheyCame)
+{
+    ASSERT_TRUE(openFixture("ezdxf_r2018_partner_colours.dxf"));
+    // The pens nearest the colours among the program's nine: orange
+    // (255, 127, 0) nearest the olive of pen 9 (128, 128, 0), a pale
+    // green of 140 (0, 76, 153)... each worked out from the table.
+    std::map<int, int> penOfY;
+    for (const Rdata& d : of(DrSen))
+        penOfY[int(d.y1)] = d.col;
+    std::set<int> pens;
+    for (const auto& [y, pen] : penOfY)
+        pens.insert(pen);
+    EXPECT_GT(pens.size(), 3u) << "the colours show in pens of their own";
+    const QByteArray first = save(QStringLiteral("first.dxf"));
+    std::map<QString, std::pair<QString, QString>> colourOf; // by the line's first y
+    for (const Entity& e : EntitiesOf(first, QStringLiteral("ENTITIES")))
+        colourOf[e.kind + u' ' + e.value(QStringLiteral("8")) + u' ' + QString::number(e.value(QStringLiteral("20")).toDouble())] =
+            {e.value(QStringLiteral("62")), e.value(QStringLiteral("420"))};
+    const QString duct = u"LINE DUCT "_qs;
+    EXPECT_EQ(colourOf[duct + u"50"_qs].first, QStringLiteral("256")) << "by layer";
+    EXPECT_EQ(colourOf[duct + u"70"_qs].first, QStringLiteral("30"));
+    const int colours[] = {10, 40, 140, 161, 250, 253};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(colourOf[QStringLiteral("LINE 0 %1").arg(50 + 20 * i)].first, QString::number(colours[i])) << colours[i];
+    EXPECT_EQ(colourOf[u"LINE 0 200"_qs], (std::pair<QString, QString>{u"30"_qs, QString::number(200 << 16 | 100 << 8 | 30)}));
+    EXPECT_EQ(colourOf[u"CIRCLE 0 300"_qs].first, QStringLiteral("140"));
+    EXPECT_EQ(colourOf[u"TEXT 0 300"_qs].first, QStringLiteral("30"));
+    std::map<QString, QString> layerColour;
+    for (const Entity& e : EntitiesOf(first, QStringLiteral("LAYER")))
+        layerColour[e.value(QStringLiteral("2"))] = e.value(QStringLiteral("62"));
+    EXPECT_EQ(layerColour[u"DUCT"_qs], QStringLiteral("30"));
+    EXPECT_EQ(layerColour[u"TRUE"_qs], QStringLiteral("250"));
+    // Release 12 has no place for a layer's true colour: the note names it.
+    EXPECT_TRUE(note.contains(u"TRUE"_qs)) << note.toStdString();
+
+    ASSERT_TRUE(open(at(QStringLiteral("first.dxf"))));
+    const QByteArray second = save(QStringLiteral("second.dxf"));
+    ASSERT_TRUE(open(at(QStringLiteral("second.dxf"))));
+    const QByteArray third = save(QStringLiteral("third.dxf"));
+    EXPECT_TRUE(second == third) << Difference(second, third);
+    EXPECT_TRUE(EntitiesOf(first, QStringLiteral("ENTITIES")).size() == EntitiesOf(third, QStringLiteral("ENTITIES")).size());
+}
+
+// A colour changed here goes out as the pen's, and the program's own
+// drawing as the pens' numbers with its layers in colour 7, as before.
+TEST_F(DxfRoundTrip, AColourChangedHereAndTheProgramsOwnGoOutAsThePens)
+{
+    ASSERT_TRUE(openFixture("ezdxf_r2018_partner_colours.dxf"));
+    for (size_t i = 0; i < store().Fdata.size(); ++i) {
+        Rdata& d = store().Fdata[i];
+        if (d.ztyp == DrSen && d.y1 == 70)
+            d.col = 5;
+    }
+    const QByteArray changed = save(QStringLiteral("changed.dxf"));
+    bool found = false;
+    for (const Entity& e : EntitiesOf(changed, QStringLiteral("ENTITIES")))
+        if (e.kind == QStringLiteral("LINE") && e.value(QStringLiteral("20")) == QStringLiteral("70")) {
+            EXPECT_EQ(e.value(QStringLiteral("62")), QStringLiteral("1"));
+            EXPECT_FALSE(e.has(QStringLiteral("420")));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+
+    cad->DataAllclear();
+    cad->FDxfPlacement = {};
+    cad->FDxfLayers = {};
+    names = {};
+    line(10, 10, 100, 10, 1, 9);
+    const QByteArray own = save(QStringLiteral("own.dxf"));
+    EXPECT_EQ(EntitiesOf(own, QStringLiteral("ENTITIES")).at(0).value(QStringLiteral("62")), QStringLiteral("9"));
+    for (const Entity& e : EntitiesOf(own, QStringLiteral("LAYER")))
+        ASSERT_EQ(e.value(QStringLiteral("62")), QStringLiteral("7"));
+}
+
+// A surveyor's locked boundary layer opens shown but not editable, and a
+// locked frozen one hidden; both go back locked, the frozen one frozen too;
+// a layer not plotted, which release 12 cannot mark, is named in the save's
+// note; and so from save to save.
+TEST_F(DxfRoundTrip, LockedLayersGoBackLockedAndTheUnplottedOneIsTold)
+{
+    ASSERT_TRUE(openFixture("ezdxf_r2000_locked_layers.dxf"));
+    // The entries after "0" and "Defpoints": BOUNDARY 0-2, OLDBOUNDARY 0-3,
+    // NOPLOT 0-4, SITE 0-5.
+    ASSERT_EQ(names[2], u"BOUNDARY"_qs);
+    EXPECT_EQ(store().FRead_Check[0][2], LayerDisplayOnly);
+    EXPECT_EQ(store().FRead_Check[0][3], LayerHidden);
+    EXPECT_EQ(store().FRead_Check[0][4], LayerDisplayOnly);
+    EXPECT_EQ(store().FRead_Check[0][5], LayerEditable);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const QByteArray file = save(QStringLiteral("back%1.dxf").arg(round));
+        std::map<QString, int> flags;
+        for (const Entity& e : EntitiesOf(file, QStringLiteral("LAYER")))
+            flags[e.value(QStringLiteral("2"))] = e.value(QStringLiteral("70")).toInt();
+        EXPECT_EQ(flags[u"BOUNDARY"_qs] & 5, 4);
+        EXPECT_EQ(flags[u"OLDBOUNDARY"_qs] & 5, 5);
+        EXPECT_EQ(flags[u"NOPLOT"_qs] & 5, 0);
+        EXPECT_EQ(flags[u"SITE"_qs] & 5, 0);
+        EXPECT_EQ(EntitiesOf(file, QStringLiteral("ENTITIES")).size(), 5u);
+        // Told once: the file written has no plot flag for it to read
+        // again, and the layer opens editable from it.
+        EXPECT_EQ(note.contains(u"NOPLOT"_qs), round == 0) << note.toStdString();
+        ASSERT_TRUE(open(at(QStringLiteral("back%1.dxf").arg(round))));
+        EXPECT_EQ(store().FRead_Check[0][2], LayerDisplayOnly);
+        EXPECT_EQ(store().FRead_Check[0][3], LayerHidden);
+        EXPECT_EQ(store().FRead_Check[0][4], LayerEditable);
+    }
+    // Made editable here, the boundary goes back unlocked.
+    store().FRead_Check[0][2] = LayerEditable;
+    const QByteArray file = save(QStringLiteral("unlocked.dxf"));
+    for (const Entity& e : EntitiesOf(file, QStringLiteral("LAYER"))) {
+        if (e.value(QStringLiteral("2")) == u"BOUNDARY"_qs) {
+            EXPECT_EQ(e.value(QStringLiteral("70")).toInt() & 4, 0);
+        }
+    }
+}
+
+// Drawings whose model space holds nothing (a library of blocks, a
+// template), opened with printer margins of 10 mm, saved and opened again
+// three times: the header's extents and line-type scale stay as the first
+// save wrote them, and from the second save on the file is the same.
+TEST_F(DxfRoundTrip, AnEmptyDrawingSavedAgainAndAgainIsTheSame)
+{
+    margins = {10, 10, 10, 10};
+    for (const char* fixture : {"ezdxf_r12_empty_blocks.dxf", "ezdxf_r2000_empty.dxf", "ezdxf_r2013_empty_unicode.dxf"}) {
+        SCOPED_TRACE(fixture);
+        const std::vector<QByteArray> saves = rounds(fixture, 4);
+        ASSERT_EQ(saves.size(), 4u);
+        EXPECT_TRUE(store().Fdata.empty());
+        EXPECT_EQ(cad->FGrupe_Scale[0], 1);
+        EXPECT_TRUE(saves[1] == saves[0]) << Difference(saves[0], saves[1]);
+        EXPECT_TRUE(saves[2] == saves[1]) << Difference(saves[1], saves[2]);
+        EXPECT_TRUE(saves[3] == saves[1]) << Difference(saves[1], saves[3]);
+    }
+}
+
+// Plans whose coordinates carry fifteen digits, near the origin and far
+// from it, opened inside printer margins of 10 mm: from the second save on
+// every file is the same, byte for byte.
+TEST_F(DxfRoundTrip, FifteenDigitCoordinatesAreAFixedPointFromTheSecondSave)
+{
+    margins = {10, 10, 10, 10};
+    for (const char* fixture : {"ezdxf_r2004_fifteen_digits.dxf", "ezdxf_r2018_fifteen_digits_layers.dxf"}) {
+        SCOPED_TRACE(fixture);
+        const std::vector<QByteArray> saves = rounds(fixture, 4);
+        ASSERT_EQ(saves.size(), 4u);
+        EXPECT_TRUE(saves[2] == saves[1]) << Difference(saves[1], saves[2]);
+        EXPECT_TRUE(saves[3] == saves[1]) << Difference(saves[1], saves[3]);
+    }
+}
+
+// TEXTs by each of the twelve alignments that stand by their alignment
+// point (centre, right, middle; left, centre and right at the bottom, middle
+// and top) as ezdxf writes them: saved back, each goes out with its groups
+// 72 and 73 and its point 11, 21 as the partner wrote them, from save to
+// save; one moved here goes out by its start, as a text of this program's.
+TEST_F(DxfRoundTrip, ATextsAlignmentGoesBackAsItCameUnlessItChanged)
+{
+    const QByteArray partner = ReadFile(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_text_alignment.dxf")));
+    // The partner's aligned TEXTs by their points: their groups.
+    std::map<std::pair<double, double>, std::pair<QString, QString>> wrote;
+    for (const Entity& e : EntitiesOf(partner, QStringLiteral("ENTITIES"))) {
+        const int h = e.value(QStringLiteral("72")).toInt(), v = e.value(QStringLiteral("73")).toInt();
+        if (e.kind == QStringLiteral("TEXT") && (h != 0 || v != 0) && h != 3 && h != 5)
+            wrote[{e.value(QStringLiteral("11")).toDouble(), e.value(QStringLiteral("21")).toDouble()}] = {
+                QString::number(h), QString::number(v)};
+    }
+    ASSERT_EQ(wrote.size(), 12u);
+    const std::vector<QByteArray> saves = rounds("ezdxf_r2000_text_alignment.dxf", 3);
+    ASSERT_EQ(saves.size(), 3u);
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        size_t found = 0;
+        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
+            if (e.kind != QStringLiteral("TEXT") || !e.has(QStringLiteral("72")))
+                continue;
+            const auto at = wrote.find({e.value(QStringLiteral("11")).toDouble(), e.value(QStringLiteral("21")).toDouble()});
+            ASSERT_NE(at, wrote.end()) << e.value(QStringLiteral("11")).toStdString() << ", "
+                                       << e.value(QStringLiteral("21")).toStdString();
+            EXPECT_EQ(e.value(QStringLiteral("72")), at->second.first);
+            EXPECT_EQ(e.has(QStringLiteral("73")) ? e.value(QStringLiteral("73")) : u"0"_qs, at->second.second);
+            ++found;
+        }
+        EXPECT_EQ(found, wrote.size());
+    }
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
+
+    // One moved 5 mm to the right goes out by its start, as it stands now.
+    Rdata* moved = nullptr;
+    for (size_t i = 0; i < store().Fdata.size(); ++i)
+        if (store().Fdata[i].ztyp == DrMozi && KeptAligned(store().Fdata[i]))
+            moved = &store().Fdata[i];
+    ASSERT_NE(moved, nullptr);
+    moved->mx1 += 5;
+    moved->mx2 += 5;
+    size_t aligned = 0;
+    for (const Entity& e : EntitiesOf(save(QStringLiteral("moved.dxf")), QStringLiteral("ENTITIES")))
+        aligned += e.kind == QStringLiteral("TEXT") && e.has(QStringLiteral("72")) ? 1 : 0;
+    EXPECT_EQ(aligned, wrote.size() - 1);
+}
+
+// A partner's texts of characters code page 932 has not (ü, é, an en dash,
+// 𠮷 beyond the sixteen bits): a save writes each as "\\U+" and its whole
+// code point, the rest of the text as it stands, and its note names them.
+TEST_F(DxfRoundTrip, CharactersTheCodePageHasNotAreWrittenAsCodesAndNamed)
+{
+    ASSERT_TRUE(openFixture("ezdxf_r2010_outside_cp932.dxf"));
+    QStringList strings;
+    for (const Entity& e : EntitiesOf(save(QStringLiteral("back.dxf")), QStringLiteral("ENTITIES")))
+        if (e.kind == QStringLiteral("TEXT"))
+            strings << e.value(QStringLiteral("1"));
+    EXPECT_EQ(strings, (QStringList{u"M\\U+00FCller"_qs, u"caf\\U+00E9"_qs, u"10\\U+201320"_qs,
+                                    u"\\U+20BB7野家"_qs, u"通り芯 X1"_qs}));
+    EXPECT_EQ(note, QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü é – 𠮷"));
+}
+
+} // namespace dxf_round_trip_test
