@@ -2,18 +2,45 @@
 
 #include "kernel/format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace dxf {
 
 namespace {
 
-// Half a unit of the fifteenth significant digit of x (x not 0, finite).
+// The powers of ten from 1e-330 to 1e310, near enough for the bounds below,
+// which leave a step of a double to spare.
+constexpr int kLeastTen = -330, kMostTen = 310;
+const std::array<double, kMostTen - kLeastTen + 1>& PowersOfTen()
+{
+    static const auto table = [] {
+        std::array<double, kMostTen - kLeastTen + 1> t{};
+        for (int e = kLeastTen; e <= kMostTen; ++e)
+            t[size_t(e - kLeastTen)] = std::pow(10.0, e);
+        return t;
+    }();
+    return table;
+}
+
+// Half a unit of the fifteenth significant digit of x (x not 0, finite):
+// its decade from its binary exponent, without a logarithm, as a file's
+// millions of numbers ask.
 double HalfUnitOfFifteenth(double x)
 {
-    const double e = std::floor(std::log10(std::fabs(x)));
-    return 0.5 * std::pow(10.0, e - 14);
+    const auto& ten = PowersOfTen();
+    const double a = std::fabs(x);
+    int e2 = 0;
+    std::frexp(a, &e2); // a in [2^(e2 - 1), 2^e2)
+    int e = int(std::floor((e2 - 1) * 0.30102999566398120));
+    if (e + 1 <= kMostTen && a >= ten[size_t(e + 1 - kLeastTen)])
+        ++e;
+    const int unit = std::clamp(e - 14, kLeastTen, kMostTen);
+    return 0.5 * ten[size_t(unit - kLeastTen)];
 }
 
 } // namespace
@@ -25,14 +52,14 @@ bool SameText(double a, double b)
     return na == nb && std::memcmp(ta, tb, size_t(na)) == 0;
 }
 
-// Whether y goes out as x does: surely where it lies nearer x than half a
-// unit of x's last digit, less the step of a double (x stands for the
-// decimal it was read from, within half a step); surely not where it lies
-// farther than that and a step; between, the texts decide.
-bool GoesOutAs(double y, double x)
+// Surely the same text where y lies nearer x than half a unit of x's last
+// digit, less the step of a double (x stands for the decimal it was read
+// from, within half a step); surely not where it lies farther than that and
+// a step; between, the texts decide.
+bool GoesOutAsByItsDigits(double y, double x)
 {
     if (y == x)
-        return std::signbit(y) == std::signbit(x);
+        return true;
     if (x == 0 || !std::isfinite(x) || !std::isfinite(y))
         return false;
     const double half = HalfUnitOfFifteenth(x);
@@ -45,7 +72,7 @@ bool GoesOutAs(double y, double x)
     return SameText(x, y);
 }
 
-double FilePlace::paperFor(double paper, double file, Axis axis) const
+double FilePlace::paperNear(double paper, double file, Axis axis) const
 {
     return ValueGoingOutAs(paper, file, [this, axis](double v) { return out(v, axis); });
 }

@@ -9,9 +9,28 @@
 
 #include "model/document_settings.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace dxf {
+
+// Whether `value` goes out as the text `file` goes out in: at once where
+// they are the same number or neighbours (a neighbour lies within one and a
+// half steps of the decimal `file` was read from, less than half a unit of
+// its fifteenth digit, at least 5e-16 of it against a step of at most
+// 2.2e-16), as most numbers of a file are; else by the digit's unit.
+bool GoesOutAsByItsDigits(double value, double file);
+inline bool GoesOutAs(double value, double file)
+{
+    if (value == file)
+        return true;
+    const auto bv = std::bit_cast<int64_t>(value), bf = std::bit_cast<int64_t>(file);
+    if ((bv < 0) == (bf < 0) && (bv - bf == 1 || bf - bv == 1) && file != 0 && std::isfinite(value) &&
+        std::isfinite(file))
+        return true;
+    return GoesOutAsByItsDigits(value, file);
+}
 
 struct FilePlace {
     double scale = 1, shiftX = 0, shiftY = 0;
@@ -28,11 +47,12 @@ struct FilePlace {
     // The paper value, near `paper` (a few steps of its last digit), that
     // goes out on `axis` as the text `file` goes out in: `paper` itself
     // where that one does, or where none near it does.
-    double paperFor(double paper, double file, Axis axis) const;
+    double paperFor(double paper, double file, Axis axis) const
+    {
+        return GoesOutAs(out(paper, axis), file) ? paper : paperNear(paper, file, axis);
+    }
+    double paperNear(double paper, double file, Axis axis) const;
 };
-
-// Whether `value` goes out as the text `file` goes out in.
-bool GoesOutAs(double value, double file);
 
 // The value near `start` (a few steps of its last digit) that `out` takes
 // to a number going out as `file` does: `start` itself where it does, or

@@ -17,6 +17,8 @@
 
 namespace dxf {
 
+struct KindAttributes;
+
 // A figure's colour as its file gave it: the colour number (1-255) its
 // pen came from, whether that came by its layer, and the true colour
 // beside it (kTrueColourSet with 0x00RRGGBB, 0 none).
@@ -30,7 +32,6 @@ struct KeptColour {
 // Keeps the colour on the figure, with the pen it has now.
 void KeepColour(Rdata& d, int number, bool byLayer, uint32_t trueColour);
 // Keeps the colour of an entity's attributes.
-struct KindAttributes;
 void KeepColourOf(Rdata& d, const KindAttributes& a);
 // The colour the figure keeps; none for a figure not read so.
 std::optional<KeptColour> KeptColourOf(const Rdata& d);
@@ -52,5 +53,8 @@ struct KeptText {
 void KeepText(Rdata& d, double height, bool aligned, uint8_t horizontal, uint8_t vertical, Tpointdbl point);
 void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight);
 std::optional<KeptText> KeptTextOf(const Rdata& d);
+
+// What `from` keeps of its file, onto `to`, a text made anew in its place.
+void CarryKept(Rdata& to, const Rdata& from);
 
 } // namespace dxf

@@ -291,7 +291,9 @@ Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
     d.col = col;
     d.glp = GroupOfLayerEntry(layerIndex);
     d.lay = LayerOfLayerEntry(layerIndex);
-    if (attributes != nullptr)
+    // The entity's colour, for a figure in the pen it gives; a figure the
+    // reader draws in a pen of its own choosing keeps none.
+    if (attributes != nullptr && attributes->col == col)
         KeepColourOf(d, *attributes);
     return d;
 }
