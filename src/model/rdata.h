@@ -228,15 +228,11 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
     return r;
 }
 
-// A figure made anew in the place of `from` (a text changed or moved)
-// keeps what `from` carries beyond what is drawn: its line type, print width
-// and what a peer's file gave it. A text keeps the text kind and the style
-// and size a JWW file gave it: a save gives the kind back only while the
-// new text still has that style and size.
-inline void CarryHead(Rdata& to, const Rdata& from)
+// What a peer's file gave `from` beyond what is drawn, onto `to`, a figure
+// made anew in its place: the peer's head, and a text's kind, style and
+// size a JWW file gave it or the height and alignment a DXF file gave it.
+inline void CarryPeer(Rdata& to, const Rdata& from)
 {
-    to.typ = from.typ;
-    to.atu = from.atu;
     to.peerTyp = from.peerTyp;
     to.peerFlg = from.peerFlg;
     to.peerHead = from.peerHead;
@@ -249,6 +245,18 @@ inline void CarryHead(Rdata& to, const Rdata& from)
         to.m_pt = from.m_pt;
         to.mdmy1 = from.mdmy1;
     }
+}
+
+// A figure made anew in the place of `from` (a text changed or moved)
+// keeps what `from` carries beyond what is drawn: its line type, print width
+// and what a peer's file gave it. A text keeps the text kind and the style
+// and size a JWW file gave it: a save gives the kind back only while the
+// new text still has that style and size.
+inline void CarryHead(Rdata& to, const Rdata& from)
+{
+    to.typ = from.typ;
+    to.atu = from.atu;
+    CarryPeer(to, from);
 }
 
 // The colour a solid triangle of its own colour is filled in (0x00BBGGRR).

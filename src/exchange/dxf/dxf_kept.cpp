@@ -86,19 +86,4 @@ std::optional<KeptText> KeptTextOf(const Rdata& d)
     return t;
 }
 
-void CarryKept(Rdata& to, const Rdata& from)
-{
-    to.peerHead = from.peerHead;
-    to.peerCol = from.peerCol;
-    to.peerTyp = from.peerTyp;
-    to.peerFlg = from.peerFlg;
-    if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
-        to.m_h = from.m_h;
-        to.m_w = from.m_w;
-        to.m_pt = from.m_pt;
-        to.mz1 = from.mz1;
-        to.mz2 = from.mz2;
-    }
-}
-
 } // namespace dxf

@@ -54,7 +54,4 @@ void KeepText(Rdata& d, double height, bool aligned, uint8_t horizontal, uint8_t
 void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight);
 std::optional<KeptText> KeptTextOf(const Rdata& d);
 
-// What `from` keeps of its file, onto `to`, a text made anew in its place.
-void CarryKept(Rdata& to, const Rdata& from);
-
 } // namespace dxf

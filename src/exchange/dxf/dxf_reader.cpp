@@ -977,7 +977,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
             Rdata& added = store.Fdata.back();
             if (d.col != 0)
                 added.col = d.col;
-            CarryKept(added, d);
+            CarryPeer(added, d);
         }
     }
     store.FRead_Check = layerStates;
