@@ -2,7 +2,10 @@
 // reading the same bytes with no building or parsing at all. Files another
 // program wrote are opened too, beside reading their bytes: name them in
 // RYCAD_BENCH_DXF_FILES, separated by colons (bench/README.md says how the
-// measured ones were made).
+// measured ones were made). Files of many layouts beside a plan of one line
+// are opened at four sizes, beside their bytes and beside a file of the
+// same bytes whose blocks are no layouts'; and files of many blocks each
+// inserted once, beside their bytes.
 #include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "bench_app.h"
@@ -23,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -128,6 +132,91 @@ static void BM_Baseline_ReadSameBytes(benchmark::State& state)
     MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Apply(FileCase);
+
+namespace {
+
+// A file of `n` blocks of a line each beside a plan of one line: the
+// layouts' blocks, blocks of names as long that no layout has, or those
+// blocks each inserted once beside the plan.
+enum class Blocks { Layouts, NoLayouts, InsertedOnce };
+
+struct BlockFiles {
+    QTemporaryDir dir;
+    CommandRegistry registry;
+    CanvasServices services;
+    std::map<std::pair<int64_t, Blocks>, QString> made;
+
+    const QString& file(int64_t n, Blocks kind)
+    {
+        QString& path = made[{n, kind}];
+        if (!path.isEmpty())
+            return path;
+        path = dir.filePath(QStringLiteral("blocks_%1_%2.dxf").arg(int(kind)).arg(n));
+        const QByteArray mark = kind == Blocks::Layouts ? "*Paper_Space1" : "*Paper_SpaceA";
+        QByteArray bytes = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n", inserts;
+        for (int64_t i = 0; i < n; ++i) {
+            const QByteArray name = mark + QByteArray::number(i).rightJustified(6, '0');
+            bytes += "0\r\nBLOCK\r\n2\r\n" + name +
+                     "\r\n10\r\n0\r\n20\r\n0\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n50\r\n21\r\n0\r\n"
+                     "0\r\nENDBLK\r\n";
+            if (kind == Blocks::InsertedOnce)
+                inserts += "0\r\nINSERT\r\n8\r\n0\r\n2\r\n" + name + "\r\n10\r\n0\r\n20\r\n0\r\n";
+        }
+        bytes += "0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n"
+                 "11\r\n100\r\n21\r\n0\r\n" +
+                 inserts + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            path.clear();
+        return path;
+    }
+};
+
+BlockFiles& blockFiles()
+{
+    EnsureBenchApp();
+    static BlockFiles f;
+    return f;
+}
+
+void OpenBlocksFile(benchmark::State& state, Blocks kind)
+{
+    BlockFiles& f = blockFiles();
+    const int64_t n = state.range(0);
+    const QString& path = f.file(n, kind);
+    const int64_t figures = kind == Blocks::InsertedOnce ? n + 1 : 1;
+    TcadBox canvas(f.registry, f.services);
+    canvas.FPapa_No = 2;
+    for (auto _ : state) {
+        TDXFin1 reader(canvas.FMyMoziRetu);
+        if (!reader.Datain(path, canvas, 2) || canvas.MyDraw1->Fdata.Count() != figures)
+            state.SkipWithError("not read");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
+} // namespace
+
+static void BM_DxfFile_ReadLayouts(benchmark::State& state) { OpenBlocksFile(state, Blocks::Layouts); }
+BENCHMARK(BM_DxfFile_ReadLayouts)->Apply(FileCase)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000);
+
+static void BM_DxfFile_ReadBlocksNoLayouts(benchmark::State& state) { OpenBlocksFile(state, Blocks::NoLayouts); }
+BENCHMARK(BM_DxfFile_ReadBlocksNoLayouts)->Apply(FileCase)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000);
+
+static void BM_Baseline_ReadLayoutsSameBytes(benchmark::State& state)
+{
+    MeasureReadSameBytes(state, blockFiles().file(state.range(0), Blocks::Layouts));
+}
+BENCHMARK(BM_Baseline_ReadLayoutsSameBytes)->Apply(FileCase)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000);
+
+static void BM_DxfFile_ReadBlocksInsertedOnce(benchmark::State& state) { OpenBlocksFile(state, Blocks::InsertedOnce); }
+BENCHMARK(BM_DxfFile_ReadBlocksInsertedOnce)->Apply(FileCase)->Arg(50000)->Arg(200000);
+
+static void BM_Baseline_ReadBlocksInsertedOnceSameBytes(benchmark::State& state)
+{
+    MeasureReadSameBytes(state, blockFiles().file(state.range(0), Blocks::InsertedOnce));
+}
+BENCHMARK(BM_Baseline_ReadBlocksInsertedOnceSameBytes)->Apply(FileCase)->Arg(50000)->Arg(200000);
 
 // The files of another writer: each opened into a canvas of its own, and its
 // bytes read, in benchmarks named after the file.

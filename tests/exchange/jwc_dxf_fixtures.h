@@ -19,6 +19,7 @@
 #include "support/test_data.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -27,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -448,6 +451,39 @@ struct DxfPairs {
     }
     DxfPairs& operator()(int code, double value) { return (*this)(code, QByteArray::number(value, 'g', 17)); }
 };
+
+// Parses `bytes` into a new reader on the paper of `paper` and puts what it
+// read on the canvas; the time of the parse, the open's work, in
+// milliseconds.
+inline double TimedOpen(std::unique_ptr<TDXFin1>& reader, TcadBox& cad, const QByteArray& bytes, uint8_t paper = 2)
+{
+    reader = std::make_unique<TDXFin1>(cad.FMyMoziRetu);
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = reader->Parse(bytes, paper);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    EXPECT_TRUE(read);
+    reader->Apply(cad);
+    return ms;
+}
+
+// The least times of two opens taken in turn, so that a busy stretch of
+// the machine falls on both: one round when the second open takes at most
+// `bound` times the first, up to five while it takes more (a loaded
+// machine). Each open gives its time in milliseconds.
+struct OpenTimes {
+    double first, second;
+};
+template <class First, class Second>
+OpenTimes LeastTimesInTurn(First&& first, Second&& second, double bound)
+{
+    OpenTimes t{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int round = 0; round < 5 && (round == 0 || t.second > bound * t.first); ++round) {
+        t.first = std::min(t.first, first());
+        t.second = std::min(t.second, second());
+    }
+    return t;
+}
 
 // The DXF reader onto the canvas, on A2.
 struct DxfFileTest : CanvasTest {

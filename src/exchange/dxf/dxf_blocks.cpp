@@ -5,6 +5,7 @@
 #include "kernel/numbers.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace dxf {
@@ -275,7 +276,9 @@ std::vector<char> DefinitionsReached(const std::vector<BlockDefinition>& defs, c
     return reached;
 }
 
-bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top, int64_t* made) const
+bool DrawsFigure(const Rdata& d) { return d.ztyp != DrMozi || d.s >= 0; }
+
+std::optional<ExpansionCount> BlockExpansion::Count(const std::vector<StagedItem>& top) const
 {
     static constexpr int64_t Over = kBlockExpansionLimit + 1;
     // Sums and products that stop growing beyond the limit, so no count
@@ -285,74 +288,87 @@ bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top, int64_t* ma
     // What a definition makes is remembered when its walk never met a
     // definition being expanded: nothing outside it can change that count,
     // so nested insertions are counted in the time their definitions take
-    // to read. `work`, the items walked, never exceeds what is made.
-    struct Count {
+    // to read, and a definition counted in one call is not walked again in
+    // the next. `work`, the items walked, never exceeds what is made.
+    // What a definition draws is never more than it makes, so the sums of
+    // what is drawn stay within the limit beside the walk's own figures.
+    struct Frame {
         const std::vector<StagedItem>* items;
         size_t next;
         int32_t block;
         int64_t copies; // of the insertion that entered the definition
-        int64_t made = 0;
+        ExpansionCount sum{};
         bool metOpen = false;
     };
-    std::vector<int64_t> known(defs_.size(), -1);
-    std::vector<char> open(defs_.size(), 0);
-    std::vector<Count> stack;
+    if (known_.size() != defs_.size())
+        known_.assign(defs_.size(), ExpansionCount{-1, 0});
+    std::vector<char> open = BorrowMarks();
+    std::vector<Frame> stack;
     stack.push_back({&top, 0, -1, 1});
     int64_t work = 0;
-    for (;;) {
-        Count& f = stack.back();
-        if (f.next >= f.items->size()) {
-            const Count done = f;
-            stack.pop_back();
-            if (done.block < 0) {
-                if (made != nullptr)
-                    *made = done.made;
-                return done.made < Over;
+    const auto within = [&]() -> std::optional<ExpansionCount> {
+        for (;;) {
+            Frame& f = stack.back();
+            if (f.next >= f.items->size()) {
+                const Frame done = f;
+                stack.pop_back();
+                if (done.block < 0)
+                    return done.sum.made < Over ? std::optional(done.sum) : std::nullopt;
+                open[size_t(done.block)] = 0;
+                if (!done.metOpen)
+                    known_[size_t(done.block)] = done.sum;
+                Frame& parent = stack.back();
+                parent.sum.made = add(parent.sum.made, times(add(1, done.sum.made), done.copies));
+                parent.sum.drawn += times(done.sum.drawn, done.copies);
+                parent.metOpen = parent.metOpen || done.metOpen;
+                ++parent.next;
+                if (parent.sum.made >= Over)
+                    return std::nullopt;
+                continue;
             }
-            open[size_t(done.block)] = 0;
-            if (!done.metOpen)
-                known[size_t(done.block)] = done.made;
-            Count& parent = stack.back();
-            parent.made = add(parent.made, times(add(1, done.made), done.copies));
-            parent.metOpen = parent.metOpen || done.metOpen;
-            ++parent.next;
-            if (parent.made >= Over)
-                return false;
-            continue;
-        }
-        const StagedItem& it = (*f.items)[f.next];
-        const bool inDefinition = f.block >= 0;
-        if (it.insert < 0) {
-            // The entities' own figures are no expansion.
-            if (inDefinition) {
-                if (++work > kBlockExpansionLimit)
-                    return false;
-                f.made = add(f.made, 1);
+            const StagedItem& it = (*f.items)[f.next];
+            const bool inDefinition = f.block >= 0;
+            if (it.insert < 0) {
+                // The entities' own figures are no expansion.
+                if (inDefinition) {
+                    if (++work > kBlockExpansionLimit)
+                        return std::nullopt;
+                    f.sum.made = add(f.sum.made, 1);
+                }
+                f.sum.drawn += DrawsFigure(it.d) ? 1 : 0;
+                ++f.next;
+                continue;
+            }
+            if (++work > kBlockExpansionLimit)
+                return std::nullopt;
+            const Insertion& ins = inserts_[size_t(it.insert)];
+            const int32_t b = ins.definition;
+            const int64_t copies = Copies(ins);
+            if (b < 0) {
+                f.sum.made = add(f.sum.made, 1);
+            } else if (open[size_t(b)] != 0) {
+                f.sum.made = add(f.sum.made, 1);
+                f.metOpen = true;
+            } else if (const ExpansionCount& k = known_[size_t(b)]; k.made >= 0) {
+                f.sum.made = add(f.sum.made, times(add(1, k.made), copies));
+                f.sum.drawn += times(k.drawn, copies);
+            } else {
+                open[size_t(b)] = 1;
+                stack.push_back({&defs_[size_t(b)].items, 0, b, copies}); // `f` is not used after this
+                continue;
             }
             ++f.next;
-            continue;
+            if (f.sum.made >= Over)
+                return std::nullopt;
         }
-        if (++work > kBlockExpansionLimit)
-            return false;
-        const Insertion& ins = inserts_[size_t(it.insert)];
-        const int32_t b = ins.definition;
-        const int64_t copies = Copies(ins);
-        if (b < 0) {
-            f.made = add(f.made, 1);
-        } else if (open[size_t(b)] != 0) {
-            f.made = add(f.made, 1);
-            f.metOpen = true;
-        } else if (known[size_t(b)] >= 0) {
-            f.made = add(f.made, times(add(1, known[size_t(b)]), copies));
-        } else {
-            open[size_t(b)] = 1;
-            stack.push_back({&defs_[size_t(b)].items, 0, b, copies}); // `f` is not used after this
-            continue;
-        }
-        ++f.next;
-        if (f.made >= Over)
-            return false;
-    }
+    };
+    const std::optional<ExpansionCount> counted = within();
+    // A count cut short leaves the definitions it was in marked.
+    for (const Frame& f : stack)
+        if (f.block >= 0)
+            open[size_t(f.block)] = 0;
+    GiveBackMarks(std::move(open));
+    return counted;
 }
 
 void Inherit(const Inheritance& from, StagedItem& it)

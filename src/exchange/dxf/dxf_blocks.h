@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dxf {
@@ -177,6 +179,20 @@ void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray,
 std::vector<char> DefinitionsReached(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts,
                                      std::span<const int32_t> top);
 
+// Whether a staged figure draws anything: a text that only claims its style
+// does not.
+bool DrawsFigure(const Rdata& d);
+
+// What the insertions of a walk make: every figure and insertion of a
+// definition one, each copy of an insertion what its definition makes; and
+// the figures among them and among the walk's own that draw anything.
+struct ExpansionCount {
+    int64_t made = 0;
+    int64_t drawn = 0;
+};
+
+// The expansion of one file's definitions, which do not change while it is
+// asked: what it learns of a definition in one call serves the next.
 class BlockExpansion {
 public:
     BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts)
@@ -184,11 +200,21 @@ public:
     {
     }
 
+    // What the insertions among `top` make, and what `top` draws, their
+    // insertions expanded; nothing when they make more than
+    // kBlockExpansionLimit.
+    std::optional<ExpansionCount> Count(const std::vector<StagedItem>& top) const;
+
     // Whether what the insertions among `top` make stays within
-    // kBlockExpansionLimit: every figure and insertion of a definition one,
-    // each copy of an insertion what its definition makes. `made`, when
-    // given, receives that count when it does.
-    bool WithinLimit(const std::vector<StagedItem>& top, int64_t* made = nullptr) const;
+    // kBlockExpansionLimit. `made`, when given, receives that count when it
+    // does.
+    bool WithinLimit(const std::vector<StagedItem>& top, int64_t* made = nullptr) const
+    {
+        const std::optional<ExpansionCount> c = Count(top);
+        if (c && made != nullptr)
+            *made = c->made;
+        return c.has_value();
+    }
 
     // Visits every figure of `top` and of the definitions its insertions
     // draw, in order: visit(item, placement).
@@ -200,9 +226,26 @@ private:
     {
         return int64_t(std::max(ins.cols, 1)) * int64_t(std::max(ins.rows, 1));
     }
+    // The marks of the definitions being expanded, all clear between calls,
+    // lent to one call at a time: a file of many walks (a layout's each, an
+    // insertion's each) pays for a mark per definition once, not at every
+    // walk. A call made while another holds them (a visit that walks again)
+    // makes marks of its own.
+    std::vector<char> BorrowMarks() const
+    {
+        std::vector<char> marks = std::move(marks_);
+        marks.resize(defs_.size(), 0);
+        return marks;
+    }
+    void GiveBackMarks(std::vector<char>&& marks) const { marks_ = std::move(marks); }
 
     const std::vector<BlockDefinition>& defs_;
     const std::vector<Insertion>& inserts_;
+    mutable std::vector<char> marks_;
+    // What each definition counted makes, made < 0 for one not counted (or
+    // counted where it met a definition being expanded, which its count
+    // then depends on).
+    mutable std::vector<ExpansionCount> known_;
 };
 
 template <class Visit>
@@ -218,7 +261,7 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         int64_t copy = -1; // the copy of the insertion at `next` being drawn
         Inheritance given{};
     };
-    std::vector<char> open(defs_.size(), 0);
+    std::vector<char> open = BorrowMarks();
     std::vector<Frame> stack;
     stack.push_back({top, 0, Placement{}, -1});
     while (!stack.empty()) {
@@ -254,6 +297,7 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         const Inheritance given = InheritanceOf(f.given, ins);
         stack.push_back({defs_[size_t(b)].items, 0, at, b, -1, given}); // `f` is not used after this
     }
+    GiveBackMarks(std::move(open));
 }
 
 } // namespace dxf

@@ -127,15 +127,12 @@ void TellSheetsLeftOut(std::span<const SheetLeftOut> leftOut, bool sheet, const 
     }
 }
 
-bool DrawsFigure(const Rdata& d) { return d.ztyp != DrMozi || d.s >= 0; }
-
 std::optional<int64_t> FiguresDrawn(const BlockExpansion& expansion, const std::vector<StagedItem>& items)
 {
-    if (!expansion.WithinLimit(items))
+    const std::optional<ExpansionCount> c = expansion.Count(items);
+    if (!c)
         return std::nullopt;
-    int64_t n = 0;
-    expansion.Walk(items, [&n](const StagedItem& it, const Placement&) { n += DrawsFigure(it.d) ? 1 : 0; });
-    return n;
+    return c->drawn;
 }
 
 std::vector<StagedItem> InsertionItems(std::span<const int32_t> inserts)

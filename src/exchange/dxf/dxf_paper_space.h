@@ -109,10 +109,6 @@ struct SheetLeftOut {
 void TellSheetsLeftOut(std::span<const SheetLeftOut> leftOut, bool sheet, const LayoutNaming& naming, double unitMm,
                        std::map<QString, int64_t>& notRead, std::vector<LayoutLeftOut>& named);
 
-// Whether a staged figure draws anything: a text that only claims its style
-// does not.
-bool DrawsFigure(const Rdata& d);
-
 // The figures the items draw, their insertions expanded; nothing when the
 // insertions make more than the expansion's limit.
 std::optional<int64_t> FiguresDrawn(const BlockExpansion& expansion, const std::vector<StagedItem>& items);

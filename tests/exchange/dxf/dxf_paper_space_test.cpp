@@ -213,6 +213,71 @@ TEST_F(DxfPaperSpace, AnEmptyModelOpensTheActiveLayoutAtOneToOne)
     }
 }
 
+// A file of `n` blocks beside a plan of one line 100 long: the layouts'
+// blocks, or blocks of names of the same length that no layout has, which
+// nothing inserts. Each holds a line of its own, or, where `shared` lines
+// are asked for, an insertion of one block of that many lines.
+QByteArray ManyBlocksBesideAPlan(int n, bool layouts, int shared)
+{
+    DxfPairs head, own, tail;
+    head(0, "SECTION")(2, "BLOCKS");
+    if (shared > 0) {
+        head(0, "BLOCK")(2, "SHARED")(10, "0")(20, "0");
+        for (int i = 0; i < shared; ++i)
+            head(0, "LINE")(8, "0")(10, "0")(20, QByteArray::number(i))(11, "50")(21, QByteArray::number(i));
+        head(0, "ENDBLK");
+        own(10, "0")(20, "0")(0, "INSERT")(8, "0")(2, "SHARED")(10, "0")(20, "0")(0, "ENDBLK");
+    } else {
+        own(10, "0")(20, "0")(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "50")(21, "0")(0, "ENDBLK");
+    }
+    tail(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES")(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "100")(21, "0");
+    tail(0, "ENDSEC")(0, "EOF");
+    QByteArray bytes = head.bytes;
+    for (int i = 0; i < n; ++i)
+        bytes += (layouts ? "0\r\nBLOCK\r\n2\r\n*Paper_Space1" : "0\r\nBLOCK\r\n2\r\n*Paper_SpaceA") +
+                 QByteArray::number(i).rightJustified(6, '0') + "\r\n" + own.bytes;
+    return bytes + tail.bytes;
+}
+
+// A file of many layouts opens in about the time of a file of the same
+// bytes whose blocks are no layouts': each layout's figures are counted in
+// the time its own items take, once for every block it inserts, never in
+// the time of all the file's definitions nor of what an insertion shared
+// by all of them makes. The plan opens alone, and the layouts, which the
+// file does not name, are told as the paper space's figures.
+TEST_F(DxfPaperSpace, AFileOfManyLayoutsOpensInTheTimeOfItsBytes)
+{
+    struct Case {
+        int layouts, shared;
+        int64_t figures; // the layouts'
+    };
+    constexpr double kBound = 4;
+    for (const Case& c : {Case{200000, 0, 200000}, Case{5000, 5000, 25000000}}) {
+        SCOPED_TRACE(testing::Message() << c.layouts << " layouts, a shared block of " << c.shared << " lines");
+        const QByteArray plain = ManyBlocksBesideAPlan(c.layouts, false, c.shared);
+        const QByteArray layouts = ManyBlocksBesideAPlan(c.layouts, true, c.shared);
+        ASSERT_EQ(plain.size(), layouts.size());
+        const OpenTimes t = LeastTimesInTurn(
+            [&] {
+                boxes.clear();
+                const double ms = TimedOpen(reader, *cad, plain);
+                EXPECT_EQ(store().Fdata.Count(), 1);
+                EXPECT_TRUE(messages().isEmpty());
+                return ms;
+            },
+            [&] {
+                boxes.clear();
+                const double ms = TimedOpen(reader, *cad, layouts);
+                expectLines({{0, 0, 100, 0}});
+                EXPECT_EQ(messages(),
+                          QStringList{QStringLiteral("読み込めなかった図形: ペーパー空間の図形 %1").arg(c.figures)});
+                return ms;
+            },
+            kBound);
+        EXPECT_LE(t.second, kBound * t.first) << "layouts " << t.second << " ms, the same bytes " << t.first << " ms";
+    }
+}
+
 // The blocks of the layouts by their names as writers spell them: the
 // active layout's in any case, with the mark of release 12 too, the others'
 // numbered; a name that only begins like one is a block of the drawing.

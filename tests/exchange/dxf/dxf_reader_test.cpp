@@ -1311,6 +1311,48 @@ TEST_F(DxfRead, BlocksThatInsertThemselves)
     }
 }
 
+// A file of `n` blocks of a line each, from (0, 0) to (1, 1), each inserted
+// once at the origin; or the same blocks with, in place of each insertion,
+// the line it draws, in as many bytes.
+QByteArray ManyBlocksEachInsertedOnce(int n, bool inserted)
+{
+    DxfPairs block, at, line;
+    block(10, "0")(20, "0")(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "1")(21, "1")(0, "ENDBLK");
+    at(10, "0")(20, "0");
+    line(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "1")(21, "1");
+    QByteArray blocks = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n";
+    QByteArray entities = "0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray name = "B" + QByteArray::number(i).rightJustified(6, '0') + "\r\n";
+        blocks += "0\r\nBLOCK\r\n2\r\n" + name + block.bytes;
+        entities += inserted ? "0\r\nINSERT\r\n8\r\n0\r\n2\r\n" + name + at.bytes : line.bytes;
+    }
+    return blocks + entities + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}
+
+// A file of 2 x 10^5 blocks, each inserted once (as a drawing of as many
+// dimensions is, each drawn by a block of its own), opens in about the time
+// of the same blocks beside the lines their insertions draw: each insertion
+// is drawn in the time its block's figures take, never in the time of all
+// the file's definitions.
+TEST_F(DxfRead, AFileOfManyBlocksEachInsertedOnceOpensInTheTimeOfItsBytes)
+{
+    constexpr int kBlocks = 200000;
+    constexpr double kBound = 4;
+    const QByteArray lines = ManyBlocksEachInsertedOnce(kBlocks, false);
+    const QByteArray inserted = ManyBlocksEachInsertedOnce(kBlocks, true);
+    ASSERT_EQ(lines.size(), inserted.size());
+    const auto open = [&](const QByteArray& bytes) {
+        const double ms = TimedOpen(reader, *cad, bytes);
+        EXPECT_EQ(count(DrSen), kBlocks);
+        ExpectLine(store().Fdata[0], {0, 0, 1, 1});
+        ExpectLine(store().Fdata[kBlocks - 1], {0, 0, 1, 1});
+        return ms;
+    };
+    const OpenTimes t = LeastTimesInTurn([&] { return open(lines); }, [&] { return open(inserted); }, kBound);
+    EXPECT_LE(t.second, kBound * t.first) << "inserted " << t.second << " ms, the lines " << t.first << " ms";
+}
+
 // A linear dimension is drawn by its block at the origin: its lines and its
 // measure.
 TEST_F(DxfRead, DimensionsAsTheirBlocks)
