@@ -750,7 +750,9 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
                 FitBetween(align, {d.mx1 / kf, d.my1 / kf}, {d.mx2 / kf, d.my2 / kf}, units, wk, hk, d.kakudo);
             }
             // The style comes once every text has asked for one: its
-            // request's number waits in the record.
+            // request's number waits in the record's 24 bits for it (a file
+            // of more texts than they count gives those beyond the style of
+            // an earlier one, never one outside the styles).
             const StyleSize size{StyleTenths(wk), StyleTenths(hk)};
             const auto request = int32_t(styleRequests.size() & 0xFFFFFF);
             styleRequests.push_back({size, d.col, d.s >= 0});
