@@ -114,6 +114,8 @@ uint8_t TDXFin1::Gaso_Reiya(int32_t n) { return LayerOfLayerEntry(n); }
 
 void TDXFin1::Mozi_Style(std::span<const TextStyleRequest> requests)
 {
+    if (requests.empty())
+        return;
     const TextStylesGiven given = GiveTextStyles(requests);
     for (size_t i = 1; i <= 60; ++i) {
         if (given.pens[i] == 0 && given.sizes[i] == StyleSize{})
