@@ -134,7 +134,8 @@ void CullingPlainLoop(benchmark::State& state, const View& v)
             const uint8_t st = model::WindowPassLayerState(store.FRead_Check, f);
             if (st != LayerDisplayOnly && st != LayerEditable)
                 continue;
-            if (model::CullingListsFigure(f, pv))
+            if (model::CullingListsFigure(f, pv, i > 0 ? &recs[i - 1] : nullptr,
+                                          i + 1 < n ? &recs[i + 1] : nullptr))
                 (st == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }
         drawList.clear();

@@ -1,5 +1,7 @@
 // The draw list of a whole redraw: every figure on a visible layer that meets
-// the view window and is large enough to show at the zoom.
+// the view window and is large enough to show at the zoom (a short line by
+// itself, or as a piece of a chain with the lines beside it in the list,
+// which a part reads across its bounds: records are only read here).
 
 #include "model/passes/pass_frame.h"
 #include "model/passes/view_window.h"
@@ -48,7 +50,8 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
             const uint8_t v = model::WindowPassLayerState(states, f);
             if (v != LayerDisplayOnly && v != LayerEditable)
                 continue;
-            if (!model::CullingListsFigure(f, view))
+            if (!model::CullingListsFigure(f, view, i > 0 ? &recs[i - 1] : nullptr,
+                                           i + 1 < n ? &recs[i + 1] : nullptr))
                 continue;
             (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }
