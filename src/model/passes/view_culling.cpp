@@ -8,6 +8,7 @@
 #include "model/tdrawinp.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, double Right_y,
@@ -25,6 +26,7 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
     FMRead_Check = FRead_Check;
     const RRead_Check& states = FMRead_Check;
     const Rdata* recs = Fdata.data();
+    const std::span<const Rdata> figures(recs, static_cast<size_t>(n));
 
     // Per part: the figures of display-only layers and those of editable
     // layers, each in index order.
@@ -50,8 +52,7 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
             const uint8_t v = model::WindowPassLayerState(states, f);
             if (v != LayerDisplayOnly && v != LayerEditable)
                 continue;
-            if (!model::CullingListsFigure(f, view, i > 0 ? &recs[i - 1] : nullptr,
-                                           i + 1 < n ? &recs[i + 1] : nullptr))
+            if (!model::CullingListsFigure(f, view, figures))
                 continue;
             (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }

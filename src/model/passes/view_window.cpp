@@ -81,13 +81,23 @@ bool EndsMeet(double px, double py, double qx, double qy, double reach)
 // where the line before it in the list ends, or ends where the line after
 // it starts. A reader or a command that makes a chain appends its pieces in
 // their order, each from the end of the one before; the tolerance lets its
-// joints through the rounding of a file's numbers.
-bool JoinsANeighbour(const Rdata& f, double length, const Rdata* before, const Rdata* after)
+// joints through the rounding of a file's numbers. Only here are the
+// neighbours looked up, so that the figures that are not short lines pay
+// nothing for them.
+bool JoinsANeighbour(const Rdata& f, double length, std::span<const Rdata> figures)
 {
     const double reach = kOnSegmentTolerance * length;
-    return (before && before->ztyp == DrSen &&
-            EndsMeet(f.x1, f.y1, before->x2, before->y2, reach)) ||
-           (after && after->ztyp == DrSen && EndsMeet(f.x2, f.y2, after->x1, after->y1, reach));
+    if (&f != figures.data()) {
+        const Rdata& before = (&f)[-1];
+        if (before.ztyp == DrSen && EndsMeet(f.x1, f.y1, before.x2, before.y2, reach))
+            return true;
+    }
+    if (&f + 1 != figures.data() + figures.size()) {
+        const Rdata& after = (&f)[1];
+        if (after.ztyp == DrSen && EndsMeet(f.x2, f.y2, after.x1, after.y1, reach))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -246,8 +256,7 @@ bool FigureMeetsView(const Rdata& f, const WindowPassView& v)
     }
 }
 
-bool CullingListsFigure(const Rdata& f, const WindowPassView& v, const Rdata* before,
-                        const Rdata* after)
+bool CullingListsFigure(const Rdata& f, const WindowPassView& v, std::span<const Rdata> figures)
 {
     const double b = v.bairitu;
     switch (f.ztyp) {
@@ -257,7 +266,7 @@ bool CullingListsFigure(const Rdata& f, const WindowPassView& v, const Rdata* be
         // must not fall apart into gaps.
         if (b < 1.2 && f.sflg2 < 64) {
             const double length = Distance(f.x1, f.y1, f.x2, f.y2);
-            if (length * b <= 0.8 && !JoinsANeighbour(f, length, before, after))
+            if (length * b <= 0.8 && !JoinsANeighbour(f, length, figures))
                 return false;
         }
         return SegMeetsWindow(v.window, f.x1, f.y1, f.x2, f.y2);
