@@ -7,7 +7,10 @@
 // reads as a ratio of it. The texts: a redraw of 2 x 10^4 of them (unturned,
 // at 30 degrees, at random angles) beside raw QPainter::drawText of the
 // strings of the listed texts at the same anchors, sizes and angles, and the
-// same redraws with the canvas's text cache off.
+// same redraws with the canvas's text cache off. Two drawings of 10^6 lines
+// too short to show one by one at this zoom: lines scattered at random, which
+// the culling leaves out, and the same count as small rings of 31 pieces end
+// to end, as a curve saved as lines reads back, which it lists whole.
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -48,7 +51,54 @@ struct Fixture {
     std::vector<std::pair<QRect, QRgb>> points;
 };
 
-std::unique_ptr<Fixture> Make(int64_t n)
+// The drawings: the random plan of fitted_view.h, or lines each well under
+// the 0.8 mm the culling leaves out at zoom 0.42 (0.85 mm long at most):
+// scattered one by one, or in rings of radius 3 mm cut into 31 pieces of
+// 0.61 mm, each piece starting where the one before it in the list ends.
+enum class Plan { Mixed, TinyLines, TinyRings };
+
+void AddTinyLines(Tdrawinp& s, int64_t n, double sw, double sh, bool rings)
+{
+    std::mt19937 rng(20250301);
+    std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-0.6, 0.6);
+    std::uniform_int_distribution<int> pen(1, 10);
+    s.Fdata.reserve(size_t(n));
+    constexpr int kPieces = 31;
+    constexpr double kRadius = 3;
+    double cx = 0, cy = 0;
+    uint8_t col = 1;
+    for (int64_t i = 0; i < n; ++i) {
+        Rdata r = PlainLine(0, 0, 0, 0);
+        if (!rings) {
+            r.col = uint8_t(pen(rng));
+            r.x1 = x(rng);
+            r.y1 = y(rng);
+            r.x2 = r.x1 + step(rng);
+            r.y2 = r.y1 + step(rng);
+        } else {
+            const int k = int(i % kPieces);
+            if (k == 0) {
+                cx = x(rng);
+                cy = y(rng);
+                col = uint8_t(pen(rng));
+            }
+            const double a1 = 2 * M_PI * k / kPieces, a2 = 2 * M_PI * (k + 1) / kPieces;
+            r.col = col;
+            r.x1 = cx + kRadius * std::cos(a1);
+            r.y1 = cy + kRadius * std::sin(a1);
+            r.x2 = cx + kRadius * std::cos(a2);
+            r.y2 = cy + kRadius * std::sin(a2);
+            if (k > 0) {
+                r.x1 = s.Fdata.back().x2;
+                r.y1 = s.Fdata.back().y2;
+            }
+        }
+        s.Fdata.push_back(r);
+        s.Kazu_purasu(r.glp, r.lay, KazuSen);
+    }
+}
+
+std::unique_ptr<Fixture> Make(Plan plan, int64_t n)
 {
     auto f = std::make_unique<Fixture>();
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
@@ -56,13 +106,17 @@ std::unique_ptr<Fixture> Make(int64_t n)
     FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
 
-    RandomFigures o;
-    o.w = sw;
-    o.h = sh;
-    o.seed = 20241216;
-    o.randomArcs = true;
     Tdrawinp& s = *b.MyDraw1;
-    AddRandomFigures(s, n, o);
+    if (plan == Plan::Mixed) {
+        RandomFigures o;
+        o.w = sw;
+        o.h = sh;
+        o.seed = 20241216;
+        o.randomArcs = true;
+        AddRandomFigures(s, n, o);
+    } else {
+        AddTinyLines(s, n, sw, sh, plan == Plan::TinyRings);
+    }
 
     // The raw drawing: the figures the redraw draws, as pixels. Those are
     // the figures the view culling lists (every layer here is editable), and
@@ -111,18 +165,18 @@ std::unique_ptr<Fixture> Make(int64_t n)
 // Each drawing is made once and kept: repetitions of the two sizes taken in
 // turn (randomly interleaved) would otherwise each start on a canvas made
 // afresh, its buffers and caches cold, where the one before found them warm.
-Fixture& Shared(int64_t n)
+Fixture& Shared(int64_t n, Plan plan = Plan::Mixed)
 {
-    static std::map<int64_t, std::unique_ptr<Fixture>> made;
-    auto& f = made[n];
+    static std::map<std::pair<Plan, int64_t>, std::unique_ptr<Fixture>> made;
+    auto& f = made[{plan, n}];
     if (!f)
-        f = Make(n);
+        f = Make(plan, n);
     return *f;
 }
 
-void BM_Redraw(benchmark::State& state, bool direct2d)
+void BM_Redraw(benchmark::State& state, bool direct2d, Plan plan = Plan::Mixed)
 {
-    Fixture& f = Shared(state.range(0));
+    Fixture& f = Shared(state.range(0), plan);
     f.box->FDi2D_han = direct2d;
     f.box->FDi2Dsai_han = false;
     // Timed as a redraw in use is: on a canvas that has drawn before.
@@ -132,9 +186,9 @@ void BM_Redraw(benchmark::State& state, bool direct2d)
     state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
 }
 
-void BM_RawQPainter(benchmark::State& state)
+void RawQPainterOf(benchmark::State& state, Plan plan)
 {
-    Fixture& f = Shared(state.range(0));
+    Fixture& f = Shared(state.range(0), plan);
     QImage img(kW, kH, QImage::Format_RGB32);
     // Its pages in place before the timing, as the back buffer's are.
     img.fill(Qt::black);
@@ -165,6 +219,9 @@ void BM_RawQPainter(benchmark::State& state)
         benchmark::DoNotOptimize(img.constBits());
     }
 }
+
+void BM_RawQPainter(benchmark::State& state) { RawQPainterOf(state, Plan::Mixed); }
+void BM_RawQPainterTiny(benchmark::State& state, Plan plan) { RawQPainterOf(state, plan); }
 
 constexpr int kTexts = 20000;
 
@@ -300,6 +357,12 @@ void BM_RawDrawText(benchmark::State& state, Angles angles)
 BENCHMARK_CAPTURE(BM_Redraw, direct2d, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Redraw, gdi, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, gdi_tiny_lines, false, Plan::TinyLines)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, direct2d_tiny_lines, true, Plan::TinyLines)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainterTiny, lines, Plan::TinyLines)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, gdi_tiny_rings, false, Plan::TinyRings)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, direct2d_tiny_rings, true, Plan::TinyRings)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainterTiny, rings, Plan::TinyRings)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned, Unturned, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned, Unturned, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, unturned, Unturned)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -124,6 +125,7 @@ void CullingPlainLoop(benchmark::State& state, const View& v)
         const auto pv = model::WindowPassView::make(v.lx, v.ly, v.rx, v.ry, v.zoom);
         const Rdata* recs = store.Fdata.data();
         const int64_t n = static_cast<int64_t>(store.Fdata.size());
+        const std::span<const Rdata> figures(recs, static_cast<size_t>(n));
         // Room made beforehand, as the pass makes it for its parts' lists.
         TRsakuga shown;
         TRsakuga editable;
@@ -134,7 +136,7 @@ void CullingPlainLoop(benchmark::State& state, const View& v)
             const uint8_t st = model::WindowPassLayerState(store.FRead_Check, f);
             if (st != LayerDisplayOnly && st != LayerEditable)
                 continue;
-            if (model::CullingListsFigure(f, pv))
+            if (model::CullingListsFigure(f, pv, figures))
                 (st == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }
         drawList.clear();

@@ -1,11 +1,14 @@
 // The draw list of a whole redraw: every figure on a visible layer that meets
-// the view window and is large enough to show at the zoom.
+// the view window and is large enough to show at the zoom (a short line by
+// itself, or as a piece of a chain with the lines beside it in the list,
+// which a part reads across its bounds: records are only read here).
 
 #include "model/passes/pass_frame.h"
 #include "model/passes/view_window.h"
 #include "model/tdrawinp.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, double Right_y,
@@ -23,6 +26,7 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
     FMRead_Check = FRead_Check;
     const RRead_Check& states = FMRead_Check;
     const Rdata* recs = Fdata.data();
+    const std::span<const Rdata> figures(recs, static_cast<size_t>(n));
 
     // Per part: the figures of display-only layers and those of editable
     // layers, each in index order.
@@ -48,7 +52,7 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
             const uint8_t v = model::WindowPassLayerState(states, f);
             if (v != LayerDisplayOnly && v != LayerEditable)
                 continue;
-            if (!model::CullingListsFigure(f, view))
+            if (!model::CullingListsFigure(f, view, figures))
                 continue;
             (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }

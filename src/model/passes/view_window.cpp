@@ -2,6 +2,7 @@
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 
 #include <algorithm>
@@ -60,6 +61,43 @@ TpointDblDbl ShortArcChord(double ex1, double ey1, double r, double henpei, doub
     EllipsePoint(c.x1, c.y1, kaisikaku, turn, r, r * henpei, ex1, ey1);
     EllipsePoint(c.x2, c.y2, syurokaku, turn, r, r * henpei, ex1, ey1);
     return c;
+}
+
+// The point (px, py) of a line is the point (qx, qy) of another: within
+// `reach`, the one tolerance of "at the vertex" in lengths of the line. The
+// distance in x alone tells nearly every line from a neighbour it does not
+// join, in three steps: this runs for every short line of a zoomed-out
+// redraw, and a drawing of a million tiny lines must not pay for it.
+bool EndsMeet(double px, double py, double qx, double qy, double reach)
+{
+    const double dx = px - qx;
+    if (!(std::fabs(dx) <= reach))
+        return false;
+    const double dy = py - qy;
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+// The short line f (of length `length`) is a piece of a chain: it starts
+// where the line before it in the list ends, or ends where the line after
+// it starts. A reader or a command that makes a chain appends its pieces in
+// their order, each from the end of the one before; the tolerance lets its
+// joints through the rounding of a file's numbers. Only here are the
+// neighbours looked up, so that the figures that are not short lines pay
+// nothing for them.
+bool JoinsANeighbour(const Rdata& f, double length, std::span<const Rdata> figures)
+{
+    const double reach = kOnSegmentTolerance * length;
+    if (&f != figures.data()) {
+        const Rdata& before = (&f)[-1];
+        if (before.ztyp == DrSen && EndsMeet(f.x1, f.y1, before.x2, before.y2, reach))
+            return true;
+    }
+    if (&f + 1 != figures.data() + figures.size()) {
+        const Rdata& after = (&f)[1];
+        if (after.ztyp == DrSen && EndsMeet(f.x2, f.y2, after.x1, after.y1, reach))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -218,15 +256,19 @@ bool FigureMeetsView(const Rdata& f, const WindowPassView& v)
     }
 }
 
-bool CullingListsFigure(const Rdata& f, const WindowPassView& v)
+bool CullingListsFigure(const Rdata& f, const WindowPassView& v, std::span<const Rdata> figures)
 {
     const double b = v.bairitu;
     switch (f.ztyp) {
     case DrSen:
-        // Too short to see at this zoom, unless it is a piece of a generated
-        // curve, which must not fall apart into gaps.
-        if (b < 1.2 && f.sflg2 < 64 && Distance(f.x1, f.y1, f.x2, f.y2) * b <= 0.8)
-            return false;
+        // Too short to see at this zoom, unless it is a piece of a curve,
+        // marked as generated or in a chain with the lines beside it, which
+        // must not fall apart into gaps.
+        if (b < 1.2 && f.sflg2 < 64) {
+            const double length = Distance(f.x1, f.y1, f.x2, f.y2);
+            if (length * b <= 0.8 && !JoinsANeighbour(f, length, figures))
+                return false;
+        }
         return SegMeetsWindow(v.window, f.x1, f.y1, f.x2, f.y2);
     case DrMozi:
         if (b < 0.4 && Distance(f.mx1, f.my1, f.mx2, f.my2) * b <= 0.4)

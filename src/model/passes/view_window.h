@@ -10,6 +10,9 @@
 
 #include "model/rdata.h"
 
+#include <cstddef>
+#include <span>
+
 // The segment window test: the segment's box must meet the window; then an
 // end strictly inside, a segment less than one unit wide or high, or a
 // crossing of either diagonal of the window makes it meet.
@@ -64,10 +67,15 @@ struct WindowPassView {
 // lines, texts, circles and points as above; every other kind never meets.
 bool FigureMeetsView(const Rdata& f, const WindowPassView& v);
 
-// The view culling rule of one figure by its kind (its layer not looked
-// at): the window test and the rules that drop what is too small to see at
-// the zoom.
-bool CullingListsFigure(const Rdata& f, const WindowPassView& v);
+// The view culling rule of the figure f, one of the list `figures`, by its
+// kind (its layer not looked at): the window test and the rules that drop
+// what is too small to see at the zoom. A line too short to see on its own
+// is still listed when it starts where the line before it in the list ends
+// or ends where the line after it starts, within the kernel's tolerance of
+// "at the vertex", so that a curve kept as a chain of short lines (a
+// partner's curve read back from a file that holds it as lines) is drawn
+// whole rather than as scattered pieces.
+bool CullingListsFigure(const Rdata& f, const WindowPassView& v, std::span<const Rdata> figures);
 
 // The selection window rule of one figure by its kind (its layer not looked
 // at). The first part of the pass also leaves out a line whose length times

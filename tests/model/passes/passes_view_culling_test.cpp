@@ -123,6 +123,66 @@ TEST(ViewCulling, ShortLinesAtSmallZoom)
     EXPECT_TRUE(Listed(Line(1, 1, 2, 1), 0.81));
 }
 
+// A curve kept as lines, each too short to see at zoom 1 (0.5 long or
+// less), their pieces end to end in the list as a file read them, each
+// starting where the one before ends: every piece is listed, while a short
+// line alone is still left out.
+TEST(ViewCulling, ChainsOfShortLinesAreListedWhole)
+{
+    const struct {
+        const char* what;
+        std::vector<Rdata> figures;
+        std::vector<int32_t> listed;
+    } cases[] = {
+        {"a chain of four pieces",
+         {Line(1, 5, 1.5, 5), Line(1.5, 5, 1.8, 5.4), Line(1.8, 5.4, 2.2, 5.7), Line(2.2, 5.7, 2.6, 5.4)},
+         {0, 1, 2, 3}},
+        {"the same curve from its other end",
+         {Line(2.6, 5.4, 2.2, 5.7), Line(2.2, 5.7, 1.8, 5.4), Line(1.8, 5.4, 1.5, 5), Line(1.5, 5, 1, 5)},
+         {0, 1, 2, 3}},
+        {"lone short lines beside one another, no ends shared",
+         {Line(1, 5, 1.5, 5), Line(1.6, 5, 2, 5), Line(2.1, 5, 2.5, 5)},
+         {}},
+        {"a short line after a long one it goes on from, then a lone one",
+         {Line(0, 5, 8, 5), Line(8, 5, 8.3, 5.3), Line(8.5, 5.3, 8.6, 5.3)},
+         {0, 1}},
+        {"a short line next to a circle and a point at its ends",
+         {Circle(0.5, 5, 0.5), Line(1, 5, 1.5, 5), Point(1.5, 5)},
+         {0, 2}},
+        {"a chain outside the window", {Line(20, 5, 20.5, 5), Line(20.5, 5, 21, 5)}, {}},
+        // Length 0.5: the ends may lie up to 5e-10 apart.
+        {"ends 4e-10 apart", {Line(1, 5, 1.5, 5), Line(1.5 + 4e-10, 5, 2, 5)}, {0, 1}},
+        {"ends 1e-8 apart", {Line(1, 5, 1.5, 5), Line(1.5 + 1e-8, 5, 2, 5)}, {}},
+    };
+    for (const auto& c : cases) {
+        Tdrawinp store;
+        for (const Rdata& f : c.figures)
+            store.Fdata.push_back(f);
+        EXPECT_EQ(store.sakugaahan_kei(0, 0, 10, 10, 1.0, false), c.listed.empty()) << c.what;
+        EXPECT_EQ(Indices(store.FSakugaData), c.listed) << c.what;
+    }
+}
+
+// 101 figures run as six parts, the first 0..16 and the second 17..32: a
+// chain of tiny lines over that bound, and another over the list's first
+// and last figures, is listed whole; the tiny lines between, each apart from
+// its neighbours, are not.
+TEST(ViewCulling, ChainsAcrossThePartsBounds)
+{
+    Tdrawinp store;
+    for (int i = 0; i < 101; ++i)
+        store.Fdata.push_back(Line(0.05 * i, 1, 0.05 * i + 0.02, 1.02));
+    const auto chain = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            store.Fdata[size_t(i)] = Line(0.1 * i, 3, 0.1 * (i + 1), 3);
+    };
+    chain(15, 18);
+    chain(0, 1);
+    chain(99, 100);
+    EXPECT_FALSE(store.sakugaahan_kei(0, 0, 20, 20, 0.5, false));
+    EXPECT_EQ(Indices(store.FSakugaData), (std::vector<int32_t>{0, 1, 15, 16, 17, 18, 99, 100}));
+}
+
 TEST(ViewCulling, TextsByTheirBaseLine)
 {
     const Rdata t = TextAt(2, 5, 6, 5);
