@@ -7,7 +7,7 @@
 // with: a colour while its pen is the one it was read in, a text's height
 // while it keeps the style it was read with at that style's size, its
 // alignment while it starts where that alignment put it. A figure changed
-// here goes out as the Part's own figures do.
+// here goes out as the program's own figures do.
 
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"

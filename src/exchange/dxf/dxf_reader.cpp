@@ -150,6 +150,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     error_.clear();
     refusal_ = Refusal::None;
     layerStates = FilledReadCheck(LayerEditable);
+    textsOtherSize = textsOtherColour = 0;
     Ppapa_W = Papa_Size(_Papa_no).w;
     const auto unreadable = [this] {
         error_ = QStringLiteral("ファイルを読めません。");

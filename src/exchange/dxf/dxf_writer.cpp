@@ -349,10 +349,9 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
     for (int g = 0; g < LayKazu; ++g)
         for (int l = 0; l < LayKazu; ++l) {
             // A hidden layer of a partner's drawing goes back frozen (flag
-            // 1) or switched off (a negative colour) as it came; one hidden
-            // here since, switched off.
-            // A partner's layer goes back locked (flag 4) while it is not
-            // editable here, in its colour.
+            // 1) or switched off (a negative colour) as it came, one hidden
+            // here since switched off; locked (flag 4) while it is not
+            // editable here; in its own colour.
             const auto i = size_t(g * 16 + l);
             const bool hidden = writtenHidden(g, l);
             const bool frozen = hidden && layersKept.frozen[i];

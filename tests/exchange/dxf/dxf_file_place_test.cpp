@@ -62,7 +62,7 @@ TEST(DxfFilePlace, WhetherANumberGoesOutAsAnothersText)
 // in inches and most of them in metres.
 TEST(DxfFilePlace, NumbersWrittenAndReadBackGoOutTheSame)
 {
-    std::mt19937_64 rng(162);
+    std::mt19937_64 rng(20270101);
     std::uniform_real_distribution<double> unit01(0, 1);
     int moved = 0, nudged = 0, total = 0;
     for (double unit : {1.0, 25.4, 1000.0}) {
