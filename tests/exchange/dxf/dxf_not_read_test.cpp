@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace dxf_not_read_test {
 
@@ -213,21 +216,31 @@ TEST(DxfNotWritten, WhatASaveLacksIsOneShortLine)
     QStringList twenty;
     for (int i = 0; i < 20; ++i)
         twenty << QStringLiteral("K%1 %2").arg(i, 2, 10, QChar(u'0')).arg(i + 1);
-    const struct {
+    // The cases are built one by one: an array of them, each with a map
+    // of its own, draws a false warning of the optimiser.
+    struct Case {
         const char* what;
         DxfNotReadKept kept;
         QString note;
-    } cases[] = {
-        {"a file read whole", {}, QString()},
-        {"a layout of a long name and one with a line break",
-         {{}, 0, {QString(40, u'長'), QStringLiteral("A\nB")}},
-         QStringLiteral("書き出していません: レイアウト ") + QString(32, u'長') + QChar(0x2026) +
-             QStringLiteral(", レイアウト A\uFFFDB")},
-        {"a reference and a kind", {{{QStringLiteral("HELIX"), 3}}, 1, {}},
-         QStringLiteral("書き出していません: 外部参照 1件, HELIX 3")},
-        {"twenty-five kinds", {many, 0, {}},
-         QStringLiteral("書き出していません: ") + twenty.join(QStringLiteral(", ")) + QStringLiteral(", ほか5種類")},
     };
+    const auto kept = [](std::map<QString, int64_t> kinds, int64_t references, QStringList layouts) {
+        DxfNotReadKept k;
+        k.kinds = std::move(kinds);
+        k.references = references;
+        k.layouts = std::move(layouts);
+        return k;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a file read whole", {}, QString()});
+    cases.push_back({"a layout of a long name and one with a line break",
+                     kept({}, 0, {QString(40, u'長'), QStringLiteral("A\nB")}),
+                     QStringLiteral("書き出していません: レイアウト ") + QString(32, u'長') + QChar(0x2026) +
+                         QStringLiteral(", レイアウト A\uFFFDB")});
+    cases.push_back({"a reference and a kind", kept({{QStringLiteral("HELIX"), 3}}, 1, {}),
+                     QStringLiteral("書き出していません: 外部参照 1件, HELIX 3")});
+    cases.push_back({"twenty-five kinds", kept(many, 0, {}),
+                     QStringLiteral("書き出していません: ") + twenty.join(QStringLiteral(", ")) +
+                         QStringLiteral(", ほか5種類")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(dxf::NotWrittenNote(c.kept), c.note);
