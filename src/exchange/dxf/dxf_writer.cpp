@@ -117,6 +117,13 @@ public:
         l.real(value);
         done(l);
     }
+    // A figure's colour number, and its true colour where it has one.
+    void colour(const WrittenColour& c)
+    {
+        integer(62, c.number);
+        if (c.trueColour != 0)
+            integer(420, int(c.trueColour & 0xFFFFFF));
+    }
 
     // One pair's worth of room and more: a figure's pairs written in one go
     // through the cursor.
@@ -162,6 +169,16 @@ public:
         {
             code(c, padded);
             real(v);
+        }
+        // A figure's colour in plain codes, as Pairs::colour writes it.
+        void colour(const WrittenColour& c)
+        {
+            put("62\r\n");
+            code(c.number, false);
+            if (c.trueColour != 0) {
+                put("420\r\n");
+                code(int(c.trueColour & 0xFFFFFF), false);
+            }
         }
     };
     // Room for a code and a value of up to `extra` bytes besides a number,
@@ -399,12 +416,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         o.put(L);
         o.put("\r\n6\r\n");
         o.put(N);
-        o.put("\r\n62\r\n");
-        o.code(C.number, false);
-        if (C.trueColour != 0) {
-            o.put("420\r\n");
-            o.code(int(C.trueColour & 0xFFFFFF), false);
-        }
+        o.put("\r\n");
+        o.colour(C);
     };
     // The room of a figure's kind, line type and layer, and its true
     // colour, at most.
@@ -520,12 +533,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             // The colour it shows in, or a text read back (here or by any
             // reader) takes its layer's; a partner's text of a colour no pen
             // has in that colour while it keeps its pen and style.
-            const WrittenColour C = keptStyle && kept->style == d.no
-                                        ? colourOf(d, d.col)
-                                        : WrittenColour{Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)), 0};
-            padded.integer(62, C.number);
-            if (C.trueColour != 0)
-                padded.integer(420, int(C.trueColour & 0xFFFFFF));
+            padded.colour(keptStyle ? colourOf(d, d.col)
+                                    : WrittenColour{Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)), 0});
             padded.real(10, at.x(x));
             padded.real(20, at.y(y));
             padded.real(40, at.length(height));
@@ -550,13 +559,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         case DrTen: {
             if (!AllFinite({at.x(d.tx1), at.y(d.ty1), at.length(0.22)}))
                 break;
-            const WrittenColour C = colourOf(d, d.col);
             padded.text(0, OutSet.out2 ? "CIRCLE" : "POINT");
             padded.text(8, L);
             padded.text(6, "COUNTINUOUS");
-            padded.integer(62, C.number);
-            if (C.trueColour != 0)
-                padded.integer(420, int(C.trueColour & 0xFFFFFF));
+            padded.colour(colourOf(d, d.col));
             padded.real(10, at.x(d.tx1));
             padded.real(20, at.y(d.ty1));
             if (OutSet.out2)
@@ -597,12 +603,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             Pairs::Line o = plain.many(10, names);
             o.put("0\r\nSOLID\r\n8\r\n");
             o.put(L);
-            o.put("\r\n62\r\n");
-            o.code(C.number, false);
-            if (C.trueColour != 0) {
-                o.put("420\r\n");
-                o.code(int(C.trueColour & 0xFFFFFF), false);
-            }
+            o.put("\r\n");
+            o.colour(C);
             for (int c = 0; c < 4; ++c) {
                 o.pair(10 + c, at.x(q[c].x), false);
                 o.pair(20 + c, at.y(q[c].y), false);
