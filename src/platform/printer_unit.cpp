@@ -153,6 +153,10 @@ protected:
             clock_.start();
             unwanted = !whileWriting();
         }
+        // A document no longer wanted is thrown away whole: what the writer
+        // still hands over costs no disk.
+        if (unwanted)
+            return len;
         return ReplacingFile::writeData(data, len);
     }
 
@@ -160,6 +164,35 @@ private:
     static constexpr qint64 kTurnMs = 30;
     QElapsedTimer clock_;
 };
+
+namespace {
+
+// Whether the file `file` names, at the end of its links, can be written
+// there, with the system's words where not. Every link stays: appending
+// changes no byte of a file there, and a file the probe made goes again.
+bool TakesFile(const QString& file, QString* why = nullptr)
+{
+    QString linksWhy;
+    const QString end = ReplacingFile::EndOfLinks(file, &linksWhy);
+    if (end.isEmpty()) {
+        if (why)
+            *why = linksWhy;
+        return false;
+    }
+    const bool existed = QFileInfo::exists(end);
+    QFile probe(end);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (why)
+            *why = probe.errorString();
+        return false;
+    }
+    probe.close();
+    if (!existed)
+        probe.remove();
+    return true;
+}
+
+} // namespace
 
 bool TNkPrinter::BeginPartFile(const QString& title)
 {
@@ -171,17 +204,9 @@ bool TNkPrinter::BeginPartFile(const QString& title)
     if (!info.absoluteDir().exists() || info.isDir())
         return false;
     // The target must be a file the folder takes (a name it refuses fails
-    // here, not after the whole print): appending changes no byte of a file
-    // there, and one the probe made goes again.
-    {
-        const bool existed = info.exists();
-        QFile probe(target_);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        probe.close();
-        if (!existed)
-            probe.remove();
-    }
+    // here, not after the whole print).
+    if (!TakesFile(target_))
+        return false;
     // The writer writes into the file it is given: the file's end and its
     // taking the target's place stay ours.
     partOut_ = std::make_unique<PartFile>(target_);
@@ -225,16 +250,10 @@ QString TNkPrinter::WhyNotBegun() const
     if (info.isDir())
         return QStringLiteral("%1 はフォルダです。PDFファイルの名前を指定してください。")
             .arg(QDir::toNativeSeparators(file));
-    // The system's own reason; appending changes no byte of a file that
-    // is there already, and a file the probe made goes again.
-    const bool existed = info.exists();
-    QFile probe(file);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return QStringLiteral("%1 に書き込めません。\n%2")
-            .arg(QDir::toNativeSeparators(file), probe.errorString());
-    probe.close();
-    if (!existed)
-        probe.remove();
+    // The system's own reason.
+    QString why;
+    if (!TakesFile(file, &why))
+        return QStringLiteral("%1 に書き込めません。\n%2").arg(QDir::toNativeSeparators(file), why);
     return QStringLiteral("%1 に書き込めません。").arg(QDir::toNativeSeparators(file));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/replacing_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -143,12 +144,40 @@ bool LinkUnnamed(int fd, int folder, QByteArray& name)
 
 void RefuseUnnamedFiles(bool refused) { unnamedFilesRefused.store(refused); }
 
+QString ReplacingFile::EndOfLinks(const QString& path, QString* why)
+{
+    // As many links as the system follows in one path before it gives up.
+    constexpr int kMostLinks = 40;
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        QByteArray text(qsizetype(st.st_size > 0 ? st.st_size : 255) + 1, Qt::Uninitialized);
+        ssize_t n = 0;
+        while ((n = ::readlink(name.constData(), text.data(), size_t(text.size()))) >= text.size())
+            text.resize(text.size() * 2);
+        if (n < 0)
+            return at;
+        text.truncate(n);
+        // A relative link is read from its own folder. The path is joined,
+        // not cleaned: ".." after a folder that is a link goes where the
+        // system takes it.
+        const QString next = QFile::decodeName(text);
+        at = QDir::isAbsolutePath(next) ? next : at.left(at.lastIndexOf(u'/') + 1) + next;
+    }
+    if (why)
+        *why = qt_error_string(ELOOP);
+    return {};
+}
+
 ReplacingFile::ReplacingFile(const QString& target) : target_(target)
 {
-    // A link that names a file is kept: the file it names is replaced.
-    const QFileInfo info(target);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        target_ = info.symLinkTarget();
+    // Every link is kept: the file at the end of them is replaced.
+    target_ = EndOfLinks(target, &linksWhy_);
+    if (target_.isEmpty())
+        target_ = target;
 }
 
 ReplacingFile::~ReplacingFile() { discard(); }
@@ -160,6 +189,11 @@ bool ReplacingFile::open(OpenMode mode)
         return false;
     }
     cancelled_ = false;
+    failedWrite_.clear();
+    if (!linksWhy_.isEmpty()) {
+        setErrorString(linksWhy_);
+        return false;
+    }
     const QFileInfo info(target_);
     const QByteArray targetName = QFile::encodeName(info.fileName());
     folder_ = ::open(QFile::encodeName(info.absolutePath()).constData(),
@@ -209,6 +243,8 @@ bool ReplacingFile::commit()
     };
     if (cancelled_)
         return fail(QStringLiteral("Writing was given up"));
+    if (!failedWrite_.isEmpty())
+        return fail(failedWrite_);
     if (!flush())
         return fail(errorString());
     // On disk before the name moves over: a crash right after the rename
@@ -230,6 +266,18 @@ bool ReplacingFile::commit()
     temporary_.clear();
     discard();
     return true;
+}
+
+qint64 ReplacingFile::writeData(const char* data, qint64 len)
+{
+    // A write cut short is retried by the toolkit at once, and the system's
+    // reason (a full disk) is that retry's: it has no words for it itself.
+    errno = 0;
+    const qint64 written = QFile::writeData(data, len);
+    const int reason = errno;
+    if (written != len && failedWrite_.isEmpty())
+        failedWrite_ = reason != 0 ? qt_error_string(reason) : errorString();
+    return written;
 }
 
 void ReplacingFile::cancelWriting()

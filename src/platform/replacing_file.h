@@ -13,8 +13,12 @@
 // The temporary name is short and of its own (".rycad-XXXXXX.tmp"), not the
 // target's name with a suffix, so that a target whose name is as long as
 // the folder takes can be replaced too. The new file keeps the permissions
-// of the file it replaces; a symbolic link stays a link and the file it
-// names is replaced.
+// of the file it replaces; a symbolic link stays a link, as every link of a
+// chain of them does, and the file at the chain's end is replaced (made
+// where it is missing).
+//
+// A write that fails is remembered: a writer that goes on past a failed
+// write (a full disk) cannot commit the file that lacks its bytes.
 
 #include <QFile>
 #include <QString>
@@ -28,8 +32,12 @@ public:
     // goes.
     ~ReplacingFile() override;
 
-    // The file that commit() replaces.
+    // The file that commit() replaces: the end of the links `target` is.
     const QString& target() const { return target_; }
+    // The file a path names at the end of its links (itself where it is no
+    // link), absolute; empty with the system's reason in `why` where the
+    // links go round or the chain is too long to follow.
+    static QString EndOfLinks(const QString& path, QString* why = nullptr);
 
     // Creates the temporary file (write modes only). False, with the
     // system's words in errorString(), when it cannot be made.
@@ -42,13 +50,18 @@ public:
     // Gives up: commit() replaces nothing.
     void cancelWriting();
 
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+
 private:
     void discard();
 
-    QString target_;       // a symbolic link's own target
+    QString target_;       // the end of the links the target is
     int folder_ = -1;      // the target's folder while the file is open
     QByteArray temporary_; // the temporary file's name in it, once it has one
     bool cancelled_ = false;
+    QString linksWhy_;     // why the links of the target lead nowhere
+    QString failedWrite_;  // the system's words for the first write that failed
 };
 
 // While set, the files are written as on a file system that has no unnamed

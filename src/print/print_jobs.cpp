@@ -230,6 +230,7 @@ void PrintJob::start()
     pauseLeft_ = 0;
     cancelled_ = false;
     stopping_ = false;
+    abandoned_ = false;
     failed_ = false;
     notBegun_ = false;
     errorText_.clear();
@@ -255,6 +256,7 @@ void PrintJob::stop() { stopping_ = true; }
 
 void PrintJob::Abort()
 {
+    abandoned_ = true;
     if (!running_)
         return;
     cancelled_ = true;
@@ -327,7 +329,7 @@ void PrintJob::finish()
                    // stop asked then is seen; the job is not running any
                    // more, so no step of it comes back meanwhile.
                    QCoreApplication::processEvents();
-                   return !progress_.CancelRequested();
+                   return !abandoned_ && !progress_.CancelRequested();
                })) {
         if (printer_.EndStopped()) {
             progress_.SetLabel(kPrintCancelledText);

@@ -82,7 +82,9 @@ public:
 
     bool Running() const { return running_; }
     // Stops a running job now, as "中止" would, without waiting for the
-    // event loop (the main window closing).
+    // event loop (the main window closing). While the finished document is
+    // being written (the job's own turn is below the caller) it is thrown
+    // away at the writer's next turn, and the job ends once that returns.
     void Abort();
     bool Cancelled() const { return cancelled_; }
     // The job could not begin its document (the printer or the file would
@@ -140,6 +142,7 @@ private:
     bool running_ = false;
     bool cancelled_ = false;
     bool stopping_ = false;
+    bool abandoned_ = false; // Abort asked: the document does not go out
     bool failed_ = false;
     bool notBegun_ = false;
     QString errorText_;

@@ -3,6 +3,7 @@
 // whole when writing is given up, and the system's words when it fails.
 
 #include "platform/replacing_file.h"
+#include "support/file_size_limit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -130,6 +131,77 @@ TEST(ReplacingFile, TheFileReplacedKeepsItsPermissionsAndItsLink)
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(Read(plan), "three");
         EXPECT_EQ(Entries(dir), (QStringList{"latest.ryj", "plan.ryj"}));
+    }
+}
+
+// Links to links, relative from their own folders, to a file there or one
+// not made yet: every link stays and the file at the chain's end is
+// written. Links that go round are refused with the system's words.
+TEST(ReplacingFile, EveryLinkOfAChainStaysAndTheFileAtItsEndIsWritten)
+{
+    const auto linkText = [](const QString& link) {
+        char text[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+        return n < 0 ? QByteArray() : QByteArray(text, n);
+    };
+    for (const bool named : {false, true}) {
+        for (const bool endThere : {false, true}) {
+            SCOPED_TRACE(testing::Message() << WayOf(named) << (endThere ? ", the end there" : ", no end yet"));
+            const NamedTemporaries way(named);
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkpath("prints/old"));
+            // latest.ryj -> prints/this.ryj -> old/plan.ryj (from prints/)
+            ASSERT_EQ(::symlink("prints/this.ryj", QFile::encodeName(dir.filePath("latest.ryj")).constData()), 0);
+            ASSERT_EQ(::symlink("old/plan.ryj", QFile::encodeName(dir.filePath("prints/this.ryj")).constData()), 0);
+            const QString end = dir.filePath("prints/old/plan.ryj");
+            if (endThere) {
+                ASSERT_TRUE(Write(end, "yesterday"));
+            }
+            EXPECT_EQ(ReplacingFile(dir.filePath("latest.ryj")).target(), QFileInfo(end).absoluteFilePath());
+            ASSERT_TRUE(Write(dir.filePath("latest.ryj"), "today"));
+            EXPECT_EQ(Read(end), "today");
+            EXPECT_EQ(linkText(dir.filePath("latest.ryj")), "prints/this.ryj");
+            EXPECT_EQ(linkText(dir.filePath("prints/this.ryj")), "old/plan.ryj");
+            EXPECT_EQ(QDir(dir.filePath("prints/old")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{"plan.ryj"});
+        }
+    }
+    QTemporaryDir dir;
+    ASSERT_EQ(::symlink("b.ryj", QFile::encodeName(dir.filePath("a.ryj")).constData()), 0);
+    ASSERT_EQ(::symlink("a.ryj", QFile::encodeName(dir.filePath("b.ryj")).constData()), 0);
+    ReplacingFile round(dir.filePath("a.ryj"));
+    EXPECT_FALSE(round.open(QIODevice::WriteOnly));
+    EXPECT_EQ(round.errorString(), qt_error_string(ELOOP));
+    EXPECT_EQ(linkText(dir.filePath("a.ryj")), "b.ryj");
+    EXPECT_EQ(linkText(dir.filePath("b.ryj")), "a.ryj");
+}
+
+// A disk that fills while the file is written, under a writer that goes on
+// past its failed writes, in small pieces or large: the commit fails with
+// the system's reason, and the target and its folder are as they were.
+TEST(ReplacingFile, AWriteThatFailedFailsTheCommitHoweverTheWriterGoesOn)
+{
+    const QByteArray old(1 << 16, 'o');
+    for (const bool named : {false, true}) {
+        for (const qsizetype piece : {qsizetype(100), qsizetype(1 << 20)}) {
+            SCOPED_TRACE(testing::Message() << WayOf(named) << ", pieces of " << piece << " bytes");
+            const NamedTemporaries way(named);
+            QTemporaryDir dir;
+            const QString plan = dir.filePath("plan.pdf");
+            ASSERT_TRUE(Write(plan, old));
+            ReplacingFile f(plan);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            {
+                const testsupport::FileSizeLimit full(old.size() * 2);
+                const QByteArray bytes(piece, 'n');
+                for (qsizetype at = 0; at < 4 * old.size(); at += piece)
+                    (void)f.write(bytes);
+                EXPECT_FALSE(f.commit());
+            }
+            EXPECT_EQ(f.errorString(), qt_error_string(EFBIG));
+            EXPECT_TRUE(Read(plan) == old);
+            EXPECT_EQ(Entries(dir), QStringList{"plan.pdf"});
+        }
     }
 }
 

@@ -446,9 +446,17 @@ void TFRycad1::FormDestroy()
 void TFRycad1::closeEvent(QCloseEvent* event)
 {
     // A print still running stops first: its document does not go out, and
-    // none of its steps is left to come back to a closed window.
-    if (auto* print = dynamic_cast<TFrame8*>(MyFrame[7]))
+    // none of its steps is left to come back to a closed window. One whose
+    // finished page is being written ends only once that turn, which this
+    // close came from, returns: the window closes then, and asks then.
+    if (auto* print = dynamic_cast<TFrame8*>(MyFrame[7]); print && print->Job()) {
         print->StopJob();
+        if (print->Job()) {
+            print->AfterJob([this] { close(); });
+            event->ignore();
+            return;
+        }
+    }
     if (cadBox1->MyDraw1->Fdata.Count() == 0 || !DrawingChanged()) {
         event->accept();
         return;

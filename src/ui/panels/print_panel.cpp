@@ -43,6 +43,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -686,6 +687,8 @@ void TFrame8::JobFinished()
     progress->deleteLater();
     // The files of a continuous job were opened under the panel.
     ResumeFrame(jobFramePlaced_);
+    if (afterJob_)
+        QTimer::singleShot(0, this, std::exchange(afterJob_, nullptr));
     if (!job->Failed())
         return;
     const QString notBegun = QStringLiteral("印刷を開始できませんでした。");

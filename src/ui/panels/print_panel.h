@@ -122,8 +122,12 @@ public:
 
     // The running print job, null between jobs.
     print::PrintJob* Job() const { return job_.get(); }
-    // Stops the running print at once, its document thrown away.
+    // Stops the running print at once, its document thrown away. While the
+    // finished document is being written the job ends only once its own
+    // turn, below the caller, returns: `Job()` is still there then.
     void StopJob();
+    // `then` runs from the event loop once the running job has ended.
+    void AfterJob(std::function<void()> then) { afterJob_ = std::move(then); }
 
 protected:
     void Prepare() override;
@@ -172,6 +176,7 @@ private:
     bool jobFramePlaced_ = false; // the frame was placed when the job began
     std::unique_ptr<Tprichk> progress_;
     std::unique_ptr<print::PrintJob> job_;
+    std::function<void()> afterJob_;
 };
 
 } // namespace ui

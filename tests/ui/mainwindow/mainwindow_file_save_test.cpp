@@ -2,6 +2,7 @@
 // previous copy and the changed flag.
 
 #include "ui/mainwindow_file_fixture.h"
+#include "support/file_size_limit.h"
 
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
@@ -123,6 +124,48 @@ TEST_F(FileSaveTest, FailedWriteKeepsTheChangedFlagAndSaysSo)
     EXPECT_TRUE(w->update_data);
     EXPECT_EQ(w->SaveFileName, plan);
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);
+}
+
+// A disk that fills while the drawing is written, in every kind: the save
+// says so with the system's reason, the drawing there before stays byte for
+// byte beside its previous copy, nothing else is left, and the drawing still
+// counts as changed.
+TEST_F(FileSaveTest, ASaveOntoAFullDiskSaysWhyAndKeepsTheFileThereBefore)
+{
+    exposeWindow();
+    for (const char* extension : {".ryj", ".jww", ".jwc", ".dxf"}) {
+        SCOPED_TRACE(extension);
+        const QString plan = at(QStringLiteral("plan") + QString::fromLatin1(extension));
+        addLines(2);
+        choose(plan);
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        const QByteArray before = ReadFile(plan);
+        ASSERT_FALSE(before.isEmpty());
+        const QStringList files = QDir(work.path()).entryList(QDir::Files | QDir::Hidden);
+
+        addLines(20000);
+        w->update_data = true;
+        {
+            const testsupport::FileSizeLimit full(before.size() + 4096);
+            QTest::keyClick(w.get(), Qt::Key_F7);
+            settle();
+        }
+        ASSERT_EQ(boxes.boxes().size(), 1u) << messages().join('|').toStdString();
+        EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
+        EXPECT_TRUE(messages()[0].startsWith(plan + QStringLiteral(u" に保存できませんでした。")))
+            << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[0].endsWith(qt_error_string(EFBIG))) << messages()[0].toStdString();
+        EXPECT_TRUE(ReadFile(plan) == before) << ReadFile(plan).size() << " bytes";
+        EXPECT_TRUE(w->update_data);
+        QStringList now = QDir(work.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& f : files)
+            now.removeAll(f);
+        EXPECT_EQ(now.size(), 1) << "the previous copy only: " << now.join(' ').toStdString();
+        boxes.clear();
+        for (const QString& f : QDir(work.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(at(f));
+        w->cadBox1->MyDraw1->Fdata.clear();
+    }
 }
 
 // The previous copy cannot be kept (a folder has its name): the save stops

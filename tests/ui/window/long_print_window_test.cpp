@@ -12,6 +12,7 @@
 #include "ui/mainwindow_file_fixture.h"
 #include "ui/print_window_fixture.h"
 #include "ui/user_script.h"
+#include "support/file_size_limit.h"
 
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
@@ -35,7 +36,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -104,9 +108,51 @@ Tprichk* ShownProgress()
     return nullptr;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file at `path` is `bytes`; else its size, which is what tells.
+::testing::AssertionResult HoldsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray now = ReadAll(path);
+    if (now == bytes)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " bytes, not the "
+                                         << bytes.size() << " there before";
+}
+
+// What the link `path` names, as it was made.
+QByteArray LinkText(const QString& path)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QByteArray() : QByteArray(text, n);
+}
+
+// A whole PDF document, as far as its ends tell: its header and, after its
+// cross-reference table, the end mark.
+bool WholePdf(const QByteArray& bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.contains("startxref") &&
+           bytes.trimmed().endsWith("%%EOF");
+}
+
 struct LongPrintTest : filetest::FileWindowTest {
     TFrame8* panel = nullptr;
     QString pdf;
+
+    // 印刷実行, and the print waited for to its end (two minutes at most).
+    void printToItsEnd()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        panel->SpeedButton1->click(); // "印刷実行"
+        while (clock.elapsed() < 120000 && panel->Job())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 
     // 印刷 with the program's printer into out.pdf confirmed, the frame
     // placed at the middle of the view, and the drawing filled within it:
@@ -145,6 +191,17 @@ struct LongPrintTest : filetest::FileWindowTest {
         }
     }
 };
+
+// The print of yesterday, a mebibyte, where the PDF goes.
+QByteArray PutPrintOfYesterday(const QString& pdf)
+{
+    QByteArray before("%PDF-1.4 the print of yesterday\n");
+    before.append(QByteArray(1 << 20, 'y'));
+    QFile old(pdf);
+    if (!old.open(QIODevice::WriteOnly) || old.write(before) != before.size())
+        return {};
+    return before;
+}
 
 struct StopCase {
     const char* how;  // "中止" or "Esc"
@@ -292,6 +349,156 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     EXPECT_EQ(old.readAll(), before);
     EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
     EXPECT_EQ(ShownProgress(), nullptr);
+}
+
+// A disk that fills while the page is written (the file stops growing
+// at a mebibyte and a half): the print fails with the system's reason, the
+// print of yesterday stays byte for byte and nothing is left beside it.
+TEST_F(LongPrintTest, APrintOntoAFullDiskFailsAndKeepsTheFileThereBefore)
+{
+    makeWindow();
+    placeFrameOverALargeDrawing(100000);
+    if (HasFatalFailure())
+        return;
+    const QByteArray before = PutPrintOfYesterday(pdf);
+    ASSERT_FALSE(before.isEmpty());
+    {
+        const testsupport::FileSizeLimit full(before.size() + (1 << 19));
+        printToItsEnd();
+        ASSERT_EQ(panel->Job(), nullptr);
+    }
+    settle();
+    ASSERT_EQ(boxes.boxes().size(), 1u) << messages().join('|').toStdString();
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_EQ(messages()[0], QDir::toNativeSeparators(pdf) + QStringLiteral(u" に書き込めません。\n") +
+                                 qt_error_string(EFBIG));
+    EXPECT_TRUE(HoldsBytes(pdf, before));
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_TRUE(OpenFilesIn(work.path()).empty());
+    EXPECT_EQ(ShownProgress(), nullptr);
+}
+
+// The PDF named is a link, to a file not there yet, to a link to one, or to
+// a print of yesterday: every link stays as it was and the file at the end
+// of them is the print.
+TEST_F(LongPrintTest, APrintIntoALinkWritesTheFileAtItsEnd)
+{
+    struct LinkCase {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // name, what it names
+        const char* end;
+        bool endThere;
+    };
+    const LinkCase cases[] = {
+        {"a link to a file not there yet", {{"out.pdf", "prints/plan.pdf"}}, "prints/plan.pdf", false},
+        {"a link to a link", {{"out.pdf", "latest.pdf"}, {"latest.pdf", "prints/plan.pdf"}},
+         "prints/plan.pdf", false},
+        {"a link to a print there", {{"out.pdf", "prints/plan.pdf"}}, "prints/plan.pdf", true},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeWindow();
+        placeFrameOverALargeDrawing(200);
+        if (HasFatalFailure())
+            return;
+        QDir(work.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("prints"))));
+        for (const auto& [name, names] : c.links) {
+            ASSERT_EQ(::symlink(names, QFile::encodeName(at(QString::fromUtf8(name))).constData()), 0);
+        }
+        const QString end = at(QString::fromUtf8(c.end));
+        if (c.endThere) {
+            ASSERT_FALSE(PutPrintOfYesterday(end).isEmpty());
+        }
+
+        printToItsEnd();
+        ASSERT_EQ(panel->Job(), nullptr);
+        settle();
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        for (const auto& [name, names] : c.links) {
+            const QString link = at(QString::fromUtf8(name));
+            EXPECT_TRUE(QFileInfo(link).isSymLink()) << name << " is still a link";
+            EXPECT_EQ(LinkText(link), QByteArray(names)) << name;
+        }
+        EXPECT_TRUE(WholePdf(ReadAll(end))) << "the print is at the links' end";
+        EXPECT_EQ(QDir(at(QStringLiteral("prints"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("plan.pdf")});
+        boxes.clear();
+    }
+}
+
+// The main window closed during a print, while the figures go out or while
+// the page is written: the print stops before the window asks whether to
+// save (the print of yesterday kept, nothing beside it, no job left), and
+// the question is asked once.
+TEST_F(LongPrintTest, ClosingTheWindowStopsThePrintBeforeItAsks)
+{
+    for (const bool whileWritten : {false, true}) {
+        SCOPED_TRACE(whileWritten ? "while the page is written" : "while the figures go out");
+        makeWindow();
+        placeFrameOverALargeDrawing(FigureCounts().front());
+        if (HasFatalFailure())
+            return;
+        w->update_data = true;
+        const QByteArray before = PutPrintOfYesterday(pdf);
+        ASSERT_FALSE(before.isEmpty());
+
+        struct Asked {
+            bool jobGone = false;
+            QStringList files;
+            QByteArray pdf;
+        };
+        std::vector<Asked> asked;
+        const platform::MessageHandlerToken question =
+            platform::InstallMessageHandler([&](const platform::MessageRequest& r) {
+                if (r.text != QStringLiteral("現図面を保存しますか？"))
+                    return platform::DefaultAnswer(r);
+                // The user reads the question a while: nothing goes on behind it.
+                QElapsedTimer reading;
+                reading.start();
+                while (reading.elapsed() < 300)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                asked.push_back({panel->Job() == nullptr,
+                                 QDir(work.path()).entryList(QDir::Files | QDir::Hidden), ReadAll(pdf)});
+                return platform::MsgResult::Cancel;
+            });
+        const auto writing = [&] {
+            for (const qint64 size : OpenFilesIn(work.path()))
+                if (size > 65536)
+                    return true;
+            return false;
+        };
+        QElapsedTimer clock;
+        bool closed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            Tprichk* p = ShownProgress();
+            if (closed || !p)
+                return;
+            const bool full = p->ProgressBar1->value() >= p->ProgressBar1->maximum();
+            if (whileWritten ? !(full && writing()) : (clock.elapsed() < 500 || full))
+                return;
+            closed = true;
+            w->close(); // the close box of the main window
+        });
+        clock.start();
+        watch.start(0);
+        panel->SpeedButton1->click(); // "印刷実行"
+        while (clock.elapsed() < 60000 && (panel->Job() || (closed && asked.empty())))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        watch.stop();
+        settle();
+        ASSERT_TRUE(closed) << "the close came during the print";
+        ASSERT_EQ(asked.size(), 1u) << "the question asked once";
+        EXPECT_TRUE(asked[0].jobGone) << "the print stopped before the question";
+        EXPECT_EQ(asked[0].files, QStringList{QStringLiteral("out.pdf")});
+        EXPECT_TRUE(asked[0].pdf == before) << asked[0].pdf.size() << " bytes when asked";
+        EXPECT_EQ(panel->Job(), nullptr);
+        EXPECT_TRUE(HoldsBytes(pdf, before)) << "the print of yesterday stays";
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+        EXPECT_TRUE(OpenFilesIn(work.path()).empty());
+        EXPECT_TRUE(w->isVisible()) << "cancelled: the window stays";
+    }
 }
 
 } // namespace long_print_window_test
