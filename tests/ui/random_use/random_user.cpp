@@ -188,6 +188,7 @@ public:
     }
     void end() override { *running_ = false; }
     bool running() const override { return *running_; }
+    Outcome outcome() const override { return {}; }
 
 private:
     std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
