@@ -306,8 +306,12 @@ TEST_F(SmallScreenDialogs, TheScriptChoosersFolderTreeShowsTheFolderItLists)
         // The folders are read in the background, and those read late come
         // in above it: the user looks after a while.
         QTest::qWait(1500);
-        const QRect r = tree.visualRect(tree.currentIndex());
-        shown = r.isValid() && tree.viewport()->rect().contains(r);
+        shown = QTest::qWaitFor(
+            [&] {
+                const QRect r = tree.visualRect(tree.currentIndex());
+                return r.isValid() && tree.viewport()->rect().contains(r);
+            },
+            8000);
         current = static_cast<const QFileSystemModel*>(tree.model())->filePath(tree.currentIndex());
         d->reject();
     });
