@@ -1,5 +1,7 @@
 #include "platform/process_runner.h"
 
+#include "platform/text_file.h"
+
 #include <QObject>
 #include <QProcess>
 
@@ -34,10 +36,24 @@ public:
         process_->setProgram(program);
         process_->setArguments(arguments);
         process_->setWorkingDirectory(folder);
-        process_->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Nothing to read: a program that reads its input goes on at once.
+        process_->setStandardInputFile(QProcess::nullDevice());
+        process_->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        outcome_ = {};
+        errorBytes_.clear();
+        errorCut_ = false;
+        QObject::connect(process_, &QProcess::readyReadStandardError, process_,
+                         [this] { KeepErrorOutput(); });
         // A group of its own: ending the program ends what it started too.
         process_->setChildProcessModifier([] { ::setpgid(0, 0); });
-        QObject::connect(process_, &QProcess::finished, process_, [this] { Finish(true); });
+        QObject::connect(process_, &QProcess::finished, process_,
+                         [this](int status, QProcess::ExitStatus how) {
+                             KeepErrorOutput();
+                             outcome_.exitStatus = status;
+                             outcome_.signalled = how == QProcess::CrashExit;
+                             outcome_.errorTail = ErrorTail();
+                             Finish(true);
+                         });
         QObject::connect(process_, &QProcess::errorOccurred, process_,
                          [this](QProcess::ProcessError e) {
                              if (e == QProcess::FailedToStart)
@@ -56,8 +72,34 @@ public:
     }
 
     bool running() const override { return static_cast<bool>(finished_); }
+    Outcome outcome() const override { return outcome_; }
 
 private:
+    // The error output as it comes, its end only: a program that writes
+    // much there costs no more memory.
+    void KeepErrorOutput()
+    {
+        errorBytes_ += process_->readAllStandardError();
+        if (errorBytes_.size() > 2 * kErrorTailBytes) {
+            errorBytes_.remove(0, errorBytes_.size() - kErrorTailBytes);
+            errorCut_ = true;
+        }
+    }
+    // The last kErrorTailBytes of the error output, from a line's start,
+    // as text (UTF-8 where it is that, else code page 932).
+    QString ErrorTail() const
+    {
+        QByteArray bytes = errorBytes_;
+        bool cut = errorCut_;
+        if (bytes.size() > kErrorTailBytes) {
+            bytes.remove(0, bytes.size() - kErrorTailBytes);
+            cut = true;
+        }
+        if (const qsizetype nl = bytes.indexOf('\n'); cut && nl >= 0)
+            bytes.remove(0, nl + 1);
+        return TextFile::Decode(bytes, TextEncoding::Utf8).trimmed();
+    }
+
     void Finish(bool started)
     {
         if (!finished_)
@@ -69,6 +111,9 @@ private:
 
     QProcess* process_ = nullptr;
     Finished finished_;
+    Outcome outcome_;
+    QByteArray errorBytes_;
+    bool errorCut_ = false; // its start was let go
 };
 
 ProcessRunner::Maker& InstalledMaker()

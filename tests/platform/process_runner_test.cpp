@@ -1,5 +1,6 @@
 // External programs as processes: an argument list that no shell reads, the
-// working folder, a program that cannot start, and ending one that hangs.
+// working folder, a program that cannot start, ending one that hangs, an
+// empty standard input, and how a program ended with its error output.
 
 #include "platform/process_runner.h"
 
@@ -77,6 +78,47 @@ TEST_F(ProcessRunnerTest, ArgumentsReachTheProgramAsGivenInItsFolder)
     EXPECT_EQ(readBack(QStringLiteral("got.txt")),
               QStringLiteral("[two words]\n[$(touch x)]\n[a;b]\n") + dir.path() + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
+}
+
+// The status a program ends with and the end of its error output, from a
+// line's start, however much it wrote there; its input is empty, so a
+// program that reads it goes on at once.
+TEST_F(ProcessRunnerTest, HowAProgramEndedAndTheEndOfItsErrorsAreKept)
+{
+    struct Case {
+        const char* script;
+        int status;
+        bool signalled;
+        QString tail;
+    } const cases[] = {
+        {"read a; cat; echo ok", 0, false, {}},
+        {"echo '構文エラー' >&2; exit 3", 3, false, QStringLiteral("構文エラー")},
+        {"i=0; while [ $i -lt 2000 ]; do echo \"line $i\" >&2; i=$((i+1)); done; exit 1", 1, false, {}},
+        {"echo gone >&2; kill -9 $$", 0, true, QStringLiteral("gone")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto runner = platform::ProcessRunner::Make();
+        Outcome out;
+        runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.script)},
+                      dir.path(), out.callback());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return out.calls > 0; }, 10000)) << "no wait for input";
+        const platform::ProcessRunner::Outcome ended = runner->outcome();
+        EXPECT_EQ(ended.signalled, c.signalled);
+        if (!c.signalled) {
+            EXPECT_EQ(ended.exitStatus, c.status);
+        }
+        EXPECT_EQ(ended.failed(), c.signalled || c.status != 0);
+        if (c.status == 1) {
+            // 2000 lines of about 10 bytes: the last ones whole, up to the end.
+            EXPECT_LE(ended.errorTail.toUtf8().size(), platform::ProcessRunner::kErrorTailBytes);
+            EXPECT_GT(ended.errorTail.size(), platform::ProcessRunner::kErrorTailBytes / 2);
+            EXPECT_TRUE(ended.errorTail.startsWith(QStringLiteral("line "))) << "from a line's start";
+            EXPECT_TRUE(ended.errorTail.endsWith(QStringLiteral("line 1999")));
+        } else {
+            EXPECT_EQ(ended.errorTail, c.tail);
+        }
+    }
 }
 
 TEST_F(ProcessRunnerTest, AProgramThatCannotStartIsReportedOnce)

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -447,6 +448,7 @@ void HachiHani_keisan(TcadBox& box)
         return;
     // The boundary lives for this commit only, whatever happens in it.
     THachiTenobj boundary;
+    std::vector<int32_t> consumed;
     const int32_t count = store.Fdata.Count();
     for (int32_t i = 0; i < count; ++i) {
         Rdata& f = store.Fdata[static_cast<std::size_t>(i)];
@@ -455,8 +457,24 @@ void HachiHani_keisan(TcadBox& box)
             continue;
         f.flg = FlgNone;
         boundary.HaniAdd(f);
-        // The selection is consumed: the figure shows in its own look again.
-        box.services.redraw().Zukei_Redraw(box, i);
+        consumed.push_back(i);
+    }
+    // The selection is consumed: its figures show in their own looks again
+    // before the hatch goes over them, whatever the mode (this one shows no
+    // picks of its own). A boundary is lines and arcs only, each drawn alone
+    // at the cost of its own pixels.
+    if (!consumed.empty()) {
+        const auto look = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+            for (const int32_t i : consumed)
+                box.services.redraw().Zukei_Look(box, store.Fdata[static_cast<std::size_t>(i)], false,
+                                                 gdi, d2);
+        };
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        if (!box.FDi2D_han)
+            look(&box.FCanvas, nullptr);
+        else
+            box.Direct2DPass([&](platform::Direct2DCanvas& d2) { look(nullptr, &d2); });
+        box.FHaniAka_Cyu = false;
     }
     boundary.kiten_set(box.DDold.x, box.DDold.y);
     const Tpointdbl pitch = HatchPitches(box);

@@ -60,10 +60,27 @@ double TextAngle(double V0, double V1, double V2, double V3, double x1, double y
     return AngleNormalize(a);
 }
 
-bool Finite(const RGdata& g)
+// A record a drawing can hold: every value a finite number, and every
+// coordinate and radius within FarthestResultValue.
+bool Holdable(const RGdata& g)
 {
-    return AllFinite({g.x1, g.y1, g.x2, g.y2, g.r, g.henpei, g.kaisikaku, g.syurokaku,
-                      g.katamuki});
+    if (!AllFinite({g.x1, g.y1, g.x2, g.y2, g.r, g.henpei, g.kaisikaku, g.syurokaku, g.katamuki}))
+        return false;
+    for (const double v : {g.x1, g.y1, g.x2, g.y2, g.r})
+        if (std::fabs(v) > FarthestResultValue)
+            return false;
+    return true;
+}
+
+// A field that names a number no drawing holds ("nan", "inf", "-Infinity"),
+// which would otherwise read as the default 0.
+bool NamesNoNumber(const QString& field)
+{
+    QStringView f(field);
+    if (f.startsWith(u'+') || f.startsWith(u'-'))
+        f = f.mid(1);
+    return f.compare(u"nan", Qt::CaseInsensitive) == 0 || f.compare(u"inf", Qt::CaseInsensitive) == 0 ||
+           f.compare(u"infinity", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -90,7 +107,10 @@ TGaiYomu::~TGaiYomu() = default;
 bool TGaiYomu::GFileopen(const QString& _filename)
 {
     QStringList lines;
-    if (!platform::TextFile::ReadLines(_filename, lines, platform::TextEncoding::Cp932, &error_))
+    // Read as the batch files are: a script written here writes UTF-8, a
+    // program of the exchange partners code page 932, whose Japanese text
+    // is practically never valid UTF-8.
+    if (!platform::TextFile::ReadLines(_filename, lines, platform::TextEncoding::Utf8, &error_))
         return false;
     FFileList = std::move(lines);
     loaded_ = true;
@@ -102,6 +122,7 @@ TGaiYomu::Yomu TGaiYomu::G_Yomu()
 {
     D_kazu = 0;
     Dbairitu = 1;
+    leftOut = 0;
     MyGdata.clear();
     if (!loaded_)
         return Yomu::Unreadable;
@@ -157,7 +178,11 @@ void TGaiYomu::Gdata_Add()
     const bool plainLine = first > -1000000;
     const QString key = plainLine ? QString() : Y_token[0];
     const size_t v0 = plainLine ? 0 : 1;
-    const auto V = [&](size_t i) { return Number(Y_token[v0 + i], 0); };
+    bool named = false; // a value named "nan" or "inf"
+    const auto V = [&](size_t i) {
+        named = named || NamesNoNumber(Y_token[v0 + i]);
+        return Number(Y_token[v0 + i], 0);
+    };
     const double D = Dbairitu, Gx = GGenten.x, Gy = GGenten.y;
 
     RGdata g;
@@ -202,10 +227,13 @@ void TGaiYomu::Gdata_Add()
     } else {
         return;
     }
-    // A value beyond the double range (a large value times a large "by")
-    // has no place in a drawing.
-    if (!Finite(g))
+    // A value beyond the double range (a large value times a large "by"),
+    // or named as no number, has no place in a drawing: the line is left
+    // out and counted.
+    if (named || !Holdable(g)) {
+        ++leftOut;
         return;
+    }
     MyGdata.push_back(std::move(g));
     D_kazu = static_cast<int32_t>(MyGdata.size());
 }

@@ -44,6 +44,12 @@ struct RGdata {
     QString str;           // the text
 };
 
+// The largest coordinate or radius a result's figure may have, in real
+// millimetres: a million kilometres, far beyond any sheet at the largest
+// scale (A0 at 1/999999 is 1.2e9 mm), and where a double still resolves a
+// ten-thousandth of a millimetre.
+inline constexpr double FarthestResultValue = 1e12;
+
 // The message of a result the batch program did not produce.
 inline constexpr char16_t NotRunMessage[] = u"外部変形は実行されませんでした。";
 
@@ -56,8 +62,9 @@ public:
         Unreadable, // the file could not be read (errorString() says why)
     };
 
-    // Loads FilePath + "jwc_temp.txt" whole (code page 932 unless a
-    // byte-order mark names UTF-8 or UTF-16). lt, lc, pn, cn := the given
+    // Loads FilePath + "jwc_temp.txt" whole (UTF-8 where its bytes are
+    // that, else code page 932, unless a byte-order mark names UTF-8 or
+    // UTF-16). lt, lc, pn, cn := the given
     // values; GGenten := _Genten times the write group's scale. When the
     // file cannot be read, G_Yomu reports Unreadable.
     TGaiYomu(int _Wlg, int _Wly, int _lt, int _lc, int _pn, int _cn,
@@ -77,7 +84,8 @@ public:
     // Splits one line into Y_token; true when it is the marker "hq".
     bool Token_Bun(const QString& L);
     // Turns the fields in Y_token into one record of MyGdata, unless a value
-    // is not a finite number.
+    // is not a finite number or lies beyond FarthestResultValue: then the
+    // line is counted in leftOut.
     void Gdata_Add();
 
     bool loaded() const { return loaded_; }
@@ -86,6 +94,7 @@ public:
     const QStringList& lines() const { return FFileList; }
 
     int32_t D_kazu = 0; // records in MyGdata
+    int32_t leftOut = 0; // figure lines left out: numbers no drawing holds
     uint8_t lt = 1, lc = 1, pn = 2, cn = 2; // attributes while reading
     int32_t Wlg = 0, Wly = 0;
     double Dbairitu = 1; // factor of every value ("by")

@@ -30,6 +30,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,9 +148,41 @@ void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QStr
     const QModelIndex index = model.index(folder);
     if (!index.isValid())
         return;
-    const QSignalBlocker quiet(tree.selectionModel());
-    tree.setCurrentIndex(index);
+    {
+        const QSignalBlocker quiet(tree.selectionModel());
+        tree.setCurrentIndex(index);
+    }
     tree.scrollTo(index);
+    // The folders above it are read in the background, and what they hold
+    // comes in above it once read, which pushes it out of view: while it is
+    // the tree's folder it is scrolled to again after each of them. One such
+    // follower a tree, for the folder shown last.
+    static const char kFollower[] = "folderInView";
+    delete tree.findChild<QObject*>(QLatin1String(kFollower), Qt::FindDirectChildrenOnly);
+    auto* follower = new QObject(&tree);
+    follower->setObjectName(QLatin1String(kFollower));
+    const auto above = [folder](const QString& path) {
+        return path == folder || folder.startsWith(path.endsWith(u'/') ? path : path + u'/');
+    };
+    const auto again = [&tree, &model, folder, follower] {
+        QTimer::singleShot(0, follower, [&tree, &model, folder] {
+            const QModelIndex now = model.index(folder);
+            if (now.isValid() && tree.currentIndex() == now)
+                tree.scrollTo(now);
+        });
+    };
+    QObject::connect(&model, &QFileSystemModel::directoryLoaded, follower,
+                     [above, again](const QString& path) {
+                         if (above(path))
+                             again();
+                     });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, follower,
+                     [&model, above, again](const QModelIndex& parent) {
+                         if (above(model.filePath(parent)))
+                             again();
+                     });
+    // The folders read are sorted a moment later, which moves them again.
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, follower, again);
 }
 
 void FollowFolderTree(QTreeView& tree, const QFileSystemModel& model, QObject* context,

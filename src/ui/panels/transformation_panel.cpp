@@ -538,6 +538,8 @@ void TFrame31::RunEnded(bool started)
         wait_->deleteLater();
         wait_ = nullptr;
     }
+    const platform::ProcessRunner::Outcome outcome =
+        runner_ ? runner_->outcome() : platform::ProcessRunner::Outcome{};
     runner_.reset();
     TcadBox& box = *Context().canvas;
     if (!started) {
@@ -548,6 +550,12 @@ void TFrame31::RunEnded(bool started)
     if (endedByUser_) {
         FinishRun(true, QStringLiteral("外部変形プログラムを終了しました。\n") +
                             QString::fromUtf16(transform::NotRunMessage));
+        return;
+    }
+    // A program that failed says so by its status, whatever it left in the
+    // exchange file: what it wrote there is not taken for a result.
+    if (outcome.failed()) {
+        FinishRun(true, FailedRunMessage(outcome));
         return;
     }
     // 6. The whole result is read and checked before anything is added.
@@ -582,6 +590,33 @@ void TFrame31::RunEnded(bool started)
         failure = QString::fromUtf8(e.what());
     }
     FinishRun(false, failure);
+    // The lines of numbers no drawing holds were left out: the rest came in.
+    if (failure.isEmpty() && reader.leftOut > 0)
+        box.CornerNotice(QStringLiteral("読み込めなかった行 %1").arg(reader.leftOut));
+}
+
+QString TFrame31::FailedRunMessage(const platform::ProcessRunner::Outcome& outcome) const
+{
+    QString text = outcome.signalled
+                       ? Format("外部変形プログラム %s は異常終了しました。", QFileInfo(FF_name).fileName())
+                       : Format("外部変形プログラム %s は終了コード %s で終了しました。",
+                                QFileInfo(FF_name).fileName(), QString::number(outcome.exitStatus));
+    text += u'\n' + QString::fromUtf16(transform::NotRunMessage);
+    // The last lines the program wrote to its error output, as many as a
+    // box on the smallest screen shows, each cut to a readable width.
+    constexpr qsizetype kLines = 8, kWidth = 100;
+    QStringList lines = outcome.errorTail.split(u'\n', Qt::SkipEmptyParts);
+    if (lines.size() > kLines)
+        lines = lines.mid(lines.size() - kLines);
+    if (!lines.isEmpty())
+        text += QStringLiteral("\n\n");
+    for (QString& l : lines) {
+        l = l.trimmed();
+        if (l.size() > kWidth)
+            l = l.left(kWidth - 1) + u'…';
+        text += u'\n' + l;
+    }
+    return text;
 }
 
 void TFrame31::GiveBackDeleted()

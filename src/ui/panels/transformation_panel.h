@@ -13,6 +13,7 @@
 // figures back and appends nothing, with a message that says why.
 
 #include "kernel/geometry/points.h"
+#include "platform/process_runner.h"
 #include "ui/panels/command_panel.h"
 
 #include <QRect>
@@ -134,6 +135,9 @@ private:
     void Run();
     void RunEnded(bool started);
     void GiveBackDeleted();
+    // What a run whose program failed tells: its status and the last lines
+    // of its error output.
+    QString FailedRunMessage(const platform::ProcessRunner::Outcome& outcome) const;
     // The end of a run: the canvas reset and redrawn (the deleted figures
     // given back first when nothing was appended), then `message`.
     void FinishRun(bool giveBack, const QString& message);

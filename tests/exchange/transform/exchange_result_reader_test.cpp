@@ -30,6 +30,7 @@ std::array<double, 16> Scales(double s1 = 1)
 struct Result {
     QTemporaryDir dir;
     platform::MessageBoxRecorder boxes;
+    int leftOut = 0; // the figure lines the last read left out
 
     void put(const QByteArray& bytes)
     {
@@ -46,6 +47,7 @@ struct Result {
         const TGaiYomu::Yomu y = r.G_Yomu();
         EXPECT_EQ(r.D_kazu, static_cast<int32_t>(r.MyGdata.size()));
         out = r.MyGdata;
+        leftOut = r.leftOut;
         return y;
     }
 };
@@ -55,6 +57,7 @@ struct ReaderCase {
     const char* text;
     std::function<void(const std::vector<RGdata>&)> check;
     Tpointdbl genten = {0, 0};
+    int leftOut = 0; // the figure lines left out and counted
 };
 
 TEST(ExchangeResultReader, RecordsOfAResult)
@@ -166,12 +169,21 @@ TEST(ExchangeResultReader, RecordsOfAResult)
              EXPECT_EQ(g[5].MoziNo, 60);
              EXPECT_EQ(g[6].MoziNo, 0);
          }},
-        {"a record with a value that is not finite is dropped",
-         "by 1e300\n1e300 0 0 0\nci 0 0 1e300\n1 0 0 0\nch 0 0 1e300 0 \"t\n",
+        {"a record with a value that is not finite or lies beyond a drawing is left out",
+         "1e300 0 0 0\nby 1e300\n1e300 0 0 0\nci 0 0 1e300\n1 0 0 0\nch 0 0 1e300 0 \"t\n",
+         [](const std::vector<RGdata>& g) { EXPECT_TRUE(g.empty()); }, {0, 0}, 5},
+        {"the farthest coordinate is held, beyond it not; values named nan or inf are left out",
+         "1e12 0 0 -1e12\n0 0 -1.000001e12 0\nci 0 0 1.5e12\nci 0 0 nan\n0 0 INF 0\npt -inf 0\n"
+         "ch 0 0 1 0 \"nan\n0 0 1 1\n",
          [](const std::vector<RGdata>& g) {
-             ASSERT_EQ(g.size(), 1u);
-             EXPECT_EQ(g[0].x1, 1e300);
-         }},
+             ASSERT_EQ(g.size(), 3u);
+             EXPECT_EQ(g[0].x1, 1e12);
+             EXPECT_EQ(g[0].y2, -1e12);
+             EXPECT_EQ(g[1].str, QStringLiteral("nan")) << "a text may say nan";
+             EXPECT_EQ(g[2].x2, 1);
+         },
+         {0, 0},
+         5},
         {"blank lines are skipped, the head's records add nothing",
          "\r\n   \r\n#\r\nhk 0\r\nhs 1 1\r\nlg1\r\nly2\r\nhp1   3 4\r\nhhp1ln\r\n1 2 3 4\r\n",
          [](const std::vector<RGdata>& g) {
@@ -193,6 +205,7 @@ TEST(ExchangeResultReader, RecordsOfAResult)
         std::vector<RGdata> g;
         EXPECT_EQ(r.read(g, c.genten), TGaiYomu::Yomu::Read);
         c.check(g);
+        EXPECT_EQ(r.leftOut, c.leftOut);
         EXPECT_TRUE(r.boxes.boxes().empty());
     }
 }

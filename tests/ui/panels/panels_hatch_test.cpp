@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 namespace panels_hatch_test {
@@ -299,6 +300,53 @@ TEST_F(HatchFromTheWindow, ARectangleIsHatchedTakenBackAndHatchedAgain)
     ASSERT_FALSE(again.empty());
     for (const Rdata& l : again)
         EXPECT_NEAR(l.x1, l.x2, 1e-9);
+}
+
+// ﾊｯﾁ → 範囲, a range round a rectangle, 確定: once the hatch is written the
+// rectangle shows in its own pen, the canvas pixel for pixel what a redraw
+// of the drawing shows, through Esc too.
+TEST_F(HatchFromTheWindow, ARangeHatchShowsItsBoundaryInItsOwnPenOnceWritten)
+{
+    TcadBox& b = *w->cadBox1;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const Tpointdbl lo = b.PixelToWorld(300, 350), hi = b.PixelToWorld(500, 200);
+    for (const auto& [x1, y1, x2, y2] : {std::array{lo.x, lo.y, hi.x, lo.y}, std::array{hi.x, lo.y, hi.x, hi.y},
+                                          std::array{hi.x, hi.y, lo.x, hi.y}, std::array{lo.x, hi.y, lo.x, lo.y}})
+        b.SenData_Add(*b.MyDraw1, x1, y1, x2, y2);
+    b.Paint_original(false);
+    const QImage unselected = b.backBuffer.copy();
+    w->Action[28]->trigger(); // "ﾊｯﾁ"
+    TFrame20* p = panel();
+    ASSERT_NE(p, nullptr);
+    p->SpeedButton5->click(); // "範囲"
+    ASSERT_EQ(b.FButonType, dtHachiHani);
+    b.SunPo.Hatch_sun = true;
+    b.SunPo.H_D1 = {5, 5};
+    ClickAt(w->canvasWidget, {250, 150});
+    // The band follows the pointer to the second corner.
+    for (const QPoint at : {QPoint(400, 300), QPoint(550, 400)})
+        filetest::MoveOver(w->canvasWidget, at);
+    ClickAt(w->canvasWidget, {550, 400});
+    ASSERT_TRUE(p->SpeedButton2->isEnabled()) << "the rectangle is selected";
+    p->SpeedButton2->click(); // "確定"
+    QCoreApplication::sendPostedEvents();
+    const size_t figures = drawing().size();
+    ASSERT_GT(figures, 4u) << "the hatch is written";
+    for (const Rdata& f : drawing())
+        EXPECT_NE(f.flg, FlgMarked);
+
+    const QImage shown = b.backBuffer.copy();
+    b.Paint_original(false);
+    const QImage redrawn = b.backBuffer.copy();
+    // The corner band holds the step's prompt: the drawing is compared.
+    const QRect drawingArea(0, 40, shown.width(), shown.height() - 40);
+    EXPECT_TRUE(shown.copy(drawingArea) == redrawn.copy(drawingArea))
+        << "the boundary still shows in the selection colour";
+    EXPECT_EQ(shown.pixel(400, 350), unselected.pixel(400, 350)) << "the rectangle's lower side in its pen";
+
+    QTest::keyClick(w->canvasWidget, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(b.backBuffer.copy(drawingArea) == redrawn.copy(drawingArea)) << "and after Esc";
 }
 
 TEST_F(HatchFromTheWindow, AKeptBoundaryOutlivesTheCommandUntilTheKeepIsReleased)

@@ -153,20 +153,47 @@ struct TransformEndToEnd : filetest::FileWindowTest {
             n += s.Fdata[static_cast<size_t>(i)].flg == FlgMarked;
         return n;
     }
-    // The lines of the drawing as (x1, y1, x2, y2), sorted.
-    std::vector<std::array<double, 4>> lines() const
+    // What `of` gives of each figure of the kind `kind`, sorted.
+    template <class Of>
+    auto sortedOf(ZuDrawType kind, Of of) const
     {
-        std::vector<std::array<double, 4>> out;
+        std::vector<decltype(of(std::declval<const Rdata&>()))> out;
         const Tdrawinp& s = *w->cadBox1->MyDraw1;
         for (int i = 0; i < s.Fdata.Count(); ++i) {
             const Rdata& r = s.Fdata[static_cast<size_t>(i)];
-            if (r.ztyp == DrSen)
-                out.push_back({r.x1, r.y1, r.x2, r.y2});
+            if (r.ztyp == kind)
+                out.push_back(of(r));
         }
         std::sort(out.begin(), out.end());
         return out;
     }
+    // The lines of the drawing as (x1, y1, x2, y2), sorted.
+    std::vector<std::array<double, 4>> lines() const
+    {
+        return sortedOf(DrSen, [](const Rdata& r) { return std::array<double, 4>{r.x1, r.y1, r.x2, r.y2}; });
+    }
     using Lines = std::vector<std::array<double, 4>>;
+    // The texts of the drawing, sorted.
+    QStringList texts() const
+    {
+        const Tdrawinp& s = *w->cadBox1->MyDraw1;
+        const auto all = sortedOf(DrMozi, [&](const Rdata& r) { return s.FStrList[static_cast<size_t>(r.s)]; });
+        return QStringList(all.begin(), all.end());
+    }
+    // The circles of the drawing as (x, y, r), sorted.
+    std::vector<std::array<double, 3>> circles() const
+    {
+        return sortedOf(Dren, [](const Rdata& r) { return std::array<double, 3>{r.ex1, r.ey1, r.r}; });
+    }
+    // A script as a shell script written here is: UTF-8.
+    QString utf8Batch(const QString& name, const QString& text)
+    {
+        const QString path = at(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        return path;
+    }
 };
 
 TEST_F(TransformEndToEnd, TheMovedLinesTakeThePlaceOfTheSelectionAsOneUndoableStep)
@@ -288,6 +315,114 @@ TEST_F(TransformEndToEnd, ExternalProgramsHandOnTheCanvasSettingsBlock)
     EXPECT_EQ(block.front(), QStringLiteral("read_begin"));
     EXPECT_EQ(block[12], QStringLiteral("setlay_no:7"));
     EXPECT_EQ(block.back(), QStringLiteral("read_end"));
+}
+
+// The title-block texts a script writes come in as it wrote them: UTF-8
+// from a shell script written here (with or without a byte-order mark), code
+// page 932 from a script of that code page, as a program of the exchange
+// partners writes.
+TEST_F(TransformEndToEnd, AScriptsTextsComeInAsItWroteThem)
+{
+    const QString write = QStringLiteral(
+        "printf '%sch 100 100 1 0 \"矩計図 S=1/20\\r\\nch 100 90 1 0 \"軒高 6200\\r\\n' > jwc_temp.txt\n");
+    struct Case {
+        const char* what;
+        bool utf8;
+        const char* mark; // printf's octal escapes of a byte-order mark
+    } const cases[] = {
+        {"a UTF-8 script", true, ""},
+        {"a UTF-8 script writing a byte-order mark", true, "\\357\\273\\277"},
+        {"a code page 932 script", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = Directives() + write.arg(QString::fromLatin1(c.mark));
+        const QString name = QStringLiteral("title.sh");
+        open(c.utf8 ? utf8Batch(name, text) : batch(name, text));
+        selectAndPick();
+        waitForTheEnd();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(texts(), (QStringList{QStringLiteral("矩計図 S=1/20"), QStringLiteral("軒高 6200")}));
+        Undo2(*w->cadBox1);
+        EXPECT_TRUE(texts().isEmpty());
+        w->cadBox1->ALLCancel();
+    }
+}
+
+// A script that fails (it emptied the exchange file by the common redirect
+// onto itself, or a signal ended it): the selection it deleted is back, and
+// the user is told the status and the last lines of its error output.
+TEST_F(TransformEndToEnd, AFailedScriptGivesTheSelectionBackAndTellsItsStatusAndErrors)
+{
+    struct Case {
+        const char* what;
+        QString script;
+        QString said; // the first line of the message
+        QStringList errors;
+    } const cases[] = {
+        {"exit status 1",
+         QStringLiteral("awk '{ print }' jwc_temp.txt > jwc_temp.txt\n"
+                        "echo 'awk: 1: 予期しない文字' >&2\necho 'jwc_temp.txt: 読めません' >&2\nexit 1\n"),
+         QStringLiteral("外部変形プログラム fail.sh は終了コード 1 で終了しました。"),
+         {QStringLiteral("awk: 1: 予期しない文字"), QStringLiteral("jwc_temp.txt: 読めません")}},
+        {"ended by a signal", QStringLiteral("echo 'killed' >&2\nkill -9 $$\n"),
+         QStringLiteral("外部変形プログラム fail.sh は異常終了しました。"), {QStringLiteral("killed")}},
+    };
+    const Lines before = lines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        open(utf8Batch(QStringLiteral("fail.sh"), Directives() + c.script));
+        selectAndPick();
+        waitForTheEnd();
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(marked(), 2) << "the selection is back";
+        ASSERT_EQ(messages().size(), 1);
+        const QStringList said = messages()[0].split(u'\n');
+        EXPECT_EQ(said.front(), c.said);
+        EXPECT_TRUE(said.contains(kNotRun));
+        for (const QString& e : c.errors)
+            EXPECT_TRUE(said.contains(e)) << e.toStdString() << " in " << messages()[0].toStdString();
+        EXPECT_LE(said.size(), 12) << "the box fits the smallest screen";
+        Undo2(*w->cadBox1);
+        EXPECT_EQ(lines(), before) << "nothing left for undo to take";
+        w->cadBox1->ALLCancel();
+    }
+}
+
+// A script that reads its standard input (a question, a filter without a
+// file) finds it empty and goes on at once: its line is in the drawing
+// without a click.
+TEST_F(TransformEndToEnd, AScriptThatReadsItsInputGoesOnAtOnce)
+{
+    open(utf8Batch(QStringLiteral("ask.sh"),
+                   Directives() + QStringLiteral("read answer\nsort > /dev/null\n"
+                                                 "printf ' 0 0 100 0\\r\\n' > jwc_temp.txt\n")));
+    selectAndPick();
+    const bool ended = QTest::qWaitFor([this] { return !panel->Running(); }, 10000);
+    if (!ended)
+        panel->WaitWindow()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel->Running(); }, 5000));
+    settle();
+    EXPECT_TRUE(ended) << "the script waited for input";
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(lines(), (Lines{{0, 0, 100, 0}, {150, 150, 160, 150}}));
+}
+
+// Records of numbers no drawing holds (a radius of 10^300, a value "nan")
+// are left out and counted on the message line; the rest of the result is
+// taken.
+TEST_F(TransformEndToEnd, NumbersNoDrawingHoldsAreLeftOutAndCounted)
+{
+    open(utf8Batch(QStringLiteral("far.sh"),
+                   Directives() + QStringLiteral("printf ' 0 0 100 0\\r\\nci 0 0 1e300 0 90 1 0\\r\\n"
+                                                 "ci 100 100 nan\\r\\nci 50 50 10\\r\\n' > jwc_temp.txt\n")));
+    selectAndPick();
+    waitForTheEnd();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(lines(), (Lines{{0, 0, 100, 0}, {150, 150, 160, 150}}));
+    EXPECT_EQ((circles()), (std::vector<std::array<double, 3>>{{50, 50, 10}}));
+    expectCornerNoticeGoesAfterAWhile(QStringLiteral("読み込めなかった行 2"));
 }
 
 // ---- The panel on its own, with a fake runner ----

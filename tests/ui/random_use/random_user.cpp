@@ -9,6 +9,7 @@
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "ui/canvas_widget.h"
+#include "ui/dialogs/batch_file_chooser.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/print_panel.h"
@@ -188,10 +189,77 @@ public:
     }
     void end() override { *running_ = false; }
     bool running() const override { return *running_; }
+    Outcome outcome() const override { return {}; }
 
 private:
     std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
 };
+
+// Runs of external programs: the small transformation scripts of the run's
+// own folder run as a user's would, through the real runner; no other
+// program starts.
+class OnlyTheScripts : public platform::ProcessRunner {
+public:
+    explicit OnlyTheScripts(QString scripts) : scripts_(std::move(scripts)) {}
+
+    void start(const QString& program, const QStringList& arguments, const QString& folder,
+               Finished finished) override
+    {
+        if (program == QStringLiteral("/bin/sh") && !arguments.isEmpty() &&
+            arguments.front().startsWith(scripts_ + u'/')) {
+            Say(QStringLiteral("  the script %1 runs").arg(arguments.join(u' ')));
+            // The real runner, made while no maker stands in for it.
+            const Maker installed = SetMaker({});
+            real_ = Make();
+            SetMaker(installed);
+            real_->start(program, arguments, folder, std::move(finished));
+            return;
+        }
+        none_.start(program, arguments, folder, std::move(finished));
+    }
+    void end() override
+    {
+        if (real_)
+            real_->end();
+        none_.end();
+    }
+    bool running() const override { return (real_ && real_->running()) || none_.running(); }
+    Outcome outcome() const override { return real_ ? real_->outcome() : Outcome{}; }
+
+private:
+    QString scripts_;
+    std::unique_ptr<platform::ProcessRunner> real_;
+    NoProgramStarts none_;
+};
+
+// The transformation scripts a user keeps, small and of every kind of end:
+// one moves the selection, one writes texts in UTF-8 (and a record no
+// drawing holds), one fails after deleting the selection, one reads its
+// input.
+void PrepareScripts(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString head = QStringLiteral("#!/bin/sh\n# REM #jw\n# REM #cd\n");
+    const QString selection = QStringLiteral("# REM #h1\n# REM #hc 線を選択\n# REM #ht1\n");
+    const struct {
+        const char* name;
+        QString text;
+    } scripts[] = {
+        {"move.sh", head + selection + QStringLiteral("# REM #1 基点を指示\n# REM #e\n"
+                    "awk '/^ / && NF == 4 { printf \" %.10g %.10g %.10g %.10g\\r\\n\", $1 + 10, $2, $3 + 10, $4 }' "
+                    "jwc_temp.txt > result.txt && mv result.txt jwc_temp.txt\n")},
+        {"title.sh", head + QStringLiteral("# REM #e\nprintf 'ch 100 100 1 0 \"矩計図 S=1/20\\r\\n"
+                                           " 0 0 100 0\\r\\nci 0 0 1e300\\r\\n' > jwc_temp.txt\n")},
+        {"fail.sh", head + selection + QStringLiteral("# REM #e\n"
+                    "awk '{ print }' jwc_temp.txt > jwc_temp.txt\necho 'awk: 構文エラー' >&2\nexit 1\n")},
+        {"ask.sh", head + QStringLiteral("# REM #e\nread answer\nprintf ' 0 0 50 50\\r\\n' > jwc_temp.txt\n")},
+    };
+    for (const auto& script : scripts) {
+        QFile f(folder + u'/' + QString::fromLatin1(script.name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(script.text.toUtf8());
+    }
+}
 
 // Ends the run when one step has not ended within its time: the program
 // no longer answers.
@@ -275,6 +343,9 @@ public:
         const int n = ++t.count;
         if (auto* menu = qobject_cast<QMenu*>(d))
             return onMenu(menu, n), true;
+        if (auto* chooser = qobject_cast<ui::TFgview*>(d); chooser && n == 1 && !scripts.isEmpty() &&
+                                                           dice_.chance(70))
+            return chooseScript(*chooser), true;
         const bool onlyAway = qobject_cast<QFileDialog*>(d) || d->inherits("QAbstractPrintDialog") ||
                               d->inherits("QPageSetupDialog");
         if (!onlyAway && n <= 2 && dice_.chance(30) && typeIntoABox(d))
@@ -327,7 +398,21 @@ public:
         }
     }
 
+    // The folder of the scripts 外変's chooser takes one of.
+    QString scripts;
+
 private:
+    void chooseScript(ui::TFgview& chooser)
+    {
+        static const std::vector<QString> names = {QStringLiteral("move.sh"), QStringLiteral("title.sh"),
+                                                   QStringLiteral("fail.sh"), QStringLiteral("ask.sh")};
+        const QString name = dice_.pick(names);
+        Say(QStringLiteral("  dialog %1: the script %2").arg(Describe(&chooser), name));
+        chooser.SelectFolder(scripts);
+        chooser.SelectEntry(name);
+        chooser.OkAction();
+    }
+
     void schedule()
     {
         QTimer::singleShot(25, [this] {
@@ -971,13 +1056,16 @@ int RunRandomUse(const RunSettings& s)
     const QString programFolder = folder + QStringLiteral("/program");
     QDir().mkpath(programFolder);
     platform::ProgramFolderOverride programAt(programFolder);
-    const platform::ProcessRunner::Maker previous =
-        platform::ProcessRunner::SetMaker([] { return std::make_unique<NoProgramStarts>(); });
+    const QString scripts = folder + QStringLiteral("/scripts");
+    PrepareScripts(scripts);
+    const platform::ProcessRunner::Maker previous = platform::ProcessRunner::SetMaker(
+        [scripts] { return std::make_unique<OnlyTheScripts>(scripts); });
     ui::ProgramPrinter().SetPdfFile(folder + QStringLiteral("/printed.pdf"));
 
     Dice dice(s.seed);
     Dice chooserDice(s.seed * 7919 + 17);
     DialogCloser closer(s.seed * 104729 + 3);
+    closer.scripts = scripts;
     closer.start();
     Watchdog watchdog(s.stepTimeoutSeconds);
 

@@ -9,6 +9,7 @@
 #include "model/command_settings.h"
 #include "model/layer_bar_state.h"
 #include "platform/printer_unit.h"
+#include "ui/dialogs/batch_file_chooser.h"
 #include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/file_browser.h"
 #include "ui/dialogs/coordinate_input_dialog.h"
@@ -16,8 +17,15 @@
 #include "ui/dialogs/value_formula_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/transformation_panel.h"
 
 #include <QAbstractButton>
+#include <QFileSystemModel>
+#include <QTreeView>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QApplication>
 #include <QAction>
 #include <QDialog>
 #include <QPointer>
@@ -269,6 +277,48 @@ TEST_F(SmallScreenDialogs, ThePanelsDialogsFitTheScreen)
     };
     for (const auto& [step, open] : steps)
         expectFit(step, open);
+}
+
+// 外変's script chooser, opened in the folder of the scripts used last, deep
+// down and beside many other folders: its folder tree shows that folder, not
+// only the status line.
+TEST_F(SmallScreenDialogs, TheScriptChoosersFolderTreeShowsTheFolderItLists)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("folder%1").arg(i, 2, 10, QLatin1Char('0'))));
+    const QString scripts = QDir(root.path()).canonicalPath() + QStringLiteral("/folder59/外変/矩計");
+    ASSERT_TRUE(QDir().mkpath(scripts));
+    w->BatFilePath = scripts;
+    w->Action[57]->trigger(); // "外変"
+    auto* panel = dynamic_cast<ui::TFrame31*>(w->MyFrame[30]);
+    ASSERT_NE(panel, nullptr);
+    settle();
+    bool seen = false, shown = false;
+    QString current;
+    QTimer::singleShot(0, w.get(), [&] {
+        auto* d = qobject_cast<ui::TFgview*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        seen = true;
+        QTreeView& tree = *d->ShellTreeView1;
+        // The folders are read in the background, and those read late come
+        // in above it: the user looks after a while.
+        QTest::qWait(1500);
+        shown = QTest::qWaitFor(
+            [&] {
+                const QRect r = tree.visualRect(tree.currentIndex());
+                return r.isValid() && tree.viewport()->rect().contains(r);
+            },
+            8000);
+        current = static_cast<const QFileSystemModel*>(tree.model())->filePath(tree.currentIndex());
+        d->reject();
+    });
+    panel->SpeedButton1->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(current, scripts);
+    EXPECT_TRUE(shown) << "the folder listed is in the tree's view";
 }
 
 } // namespace
