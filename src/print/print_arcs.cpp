@@ -6,11 +6,14 @@
 #include "platform/gdi_canvas.h"
 #include "print/print_primitives.h"
 
+#include <QPointF>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace print {
 
@@ -34,6 +37,16 @@ struct ArcShape {
             tc = std::cos(t);
             ts = std::sin(t);
         }
+    }
+
+    // The arc on the page as c + u cos t + v sin t (t the arc's angle in
+    // radians), mapped as every point is: the map is affine, so the page's
+    // ellipse is the drawing's, mirrored or stretched as the frame maps it.
+    void onPage(const TcadBox& box, uint8_t bun_No, QPointF& c, QPointF& u, QPointF& v) const
+    {
+        c = box.Print_ZahyoF(X1, Y1, bun_No);
+        u = box.Print_ZahyoF(X1 + r * tc, Y1 + r * ts, bun_No) - c;
+        v = box.Print_ZahyoF(X1 - r * henpei * ts, Y1 + r * henpei * tc, bun_No) - c;
     }
 
     void at(double a, double& x, double& y) const
@@ -145,10 +158,13 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
 
     bool marked = false;
     QPoint q;
+    double pos = 0;
+    const auto angleOf = [&](int64_t i) {
+        return whole ? double(i) * 360 / double(n) : s_kaku + double(i) * sweep / double(n);
+    };
     const auto mark = [&](int64_t i) {
-        const double a = whole ? double(i) * 360 / double(n) : s_kaku + double(i) * sweep / double(n);
         double x = 0, y = 0;
-        arc.at(a, x, y);
+        arc.at(angleOf(i), x, y);
         QPoint p;
         if (!PrintPoint(box, x, y, bun_No, p))
             return;
@@ -164,33 +180,99 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
         marked = true;
     };
 
-    double pos = 0;
+    // A page that takes curves gets each dash as the piece of the arc from
+    // its first sample to its last (a dash of one sample stays its mark).
+    const bool curves = _canvas.TakesCurves();
+    std::vector<std::pair<int64_t, int64_t>> dashes; // first and last sample
+    int64_t period = -1; // samples before the walk first starts again from nothing
+    const auto dash = [&](int64_t i) {
+        if (!curves)
+            mark(i);
+        else if (!dashes.empty() && dashes.back().second + 1 == i)
+            dashes.back().second = i;
+        else
+            dashes.emplace_back(i, i);
+    };
+    const auto restart = [&](int64_t i) {
+        pos = 0;
+        if (period < 0)
+            period = i + 1;
+    };
+
     for (int64_t i = 0; i <= n; ++i) {
         if (pos < b1) {
-            mark(i);
+            dash(i);
             pos += step;
             if (pos >= b1 && d.G == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b1 && pos < b2) {
             pos += step;
             if (pos >= b2 && d.D2 == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b2 && pos < b3) {
-            mark(i);
+            dash(i);
             pos += step;
         } else if (pos >= b3 && pos < b4) {
             pos += step;
             if (pos >= b4 && d.D3 == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b4 && pos < b5) {
-            mark(i);
+            dash(i);
             pos += step;
         } else if (pos >= b5 && pos < b6) {
             pos += step;
             if (pos >= b6)
-                pos = 0;
+                restart(i);
         }
     }
+    if (!curves || dashes.empty())
+        return true;
+
+    QPointF pc, pu, pv;
+    arc.onPage(box, bun_No, pc, pu, pv);
+    const auto piece = [&](int64_t first, int64_t last) {
+        if (first == last) {
+            mark(first);
+            if (marking == Marking::PenDots)
+                _canvas.LineTo(q.x(), q.y());
+            marked = false;
+        } else {
+            _canvas.ArcCurve(pc, pu, pv, angleOf(first) * kDegToRad, angleOf(last) * kDegToRad);
+        }
+    };
+    // From the walk's restart on its samples repeat exactly: on a circle of
+    // the page, whose length runs with the angle as the walk's steps do,
+    // the dashes of one turn of the walk are the pen's own pattern along the
+    // whole arc. (A page starts a pattern afresh where a path is cut: only
+    // an arc wholly on the page.)
+    const double R = r * box.FPrintbairitu * box.Pmm_x;
+    const bool onPage = pc.x() - R >= 0 && pc.x() + R <= _canvas.width() && pc.y() - R >= 0 &&
+                        pc.y() + R <= _canvas.height();
+    const bool pattern = period > 0 && henpei == 1 && box.Pmm_x == box.Pmm_y && onPage &&
+                         dashes.front().first == 0;
+    std::vector<double> lengths;
+    for (size_t k = 0; pattern && k < dashes.size() && dashes[k].first < period; ++k) {
+        const auto [first, last] = dashes[k];
+        // A one-pixel pen's dash of one sample has no length to show.
+        if (first == last && marking == Marking::Pixels) {
+            lengths.clear();
+            break;
+        }
+        const int64_t next = k + 1 < dashes.size() && dashes[k + 1].first < period
+                                 ? dashes[k + 1].first
+                                 : period;
+        lengths.push_back(double(last - first) * step);
+        lengths.push_back(double(next - last) * step);
+    }
+    if (lengths.empty()) {
+        for (const auto& [first, last] : dashes)
+            piece(first, last);
+        return true;
+    }
+    _canvas.ArcCurve(pc, pu, pv, angleOf(0) * kDegToRad, angleOf(n) * kDegToRad, lengths);
+    // The pattern's last dash may end with the arc at no length.
+    if (dashes.back().first == dashes.back().second)
+        piece(dashes.back().first, dashes.back().second);
     return true;
 }
 
@@ -207,6 +289,15 @@ void ArcdPrint(TcadBox& box, double X1, double Y1, double r, double henpei, doub
 {
     const double sweep = ArcSweep(s_kaku, e_kaku);
     const ArcShape arc(X1, Y1, r, henpei, katamuki);
+    if (_canvas.TakesCurves()) {
+        if (!ArcMappable(box, X1, Y1, r, henpei, bun_No))
+            return;
+        QPointF c, u, v;
+        arc.onPage(box, bun_No, c, u, v);
+        const double a0 = sweep != 0 ? s_kaku : 0;
+        _canvas.ArcCurve(c, u, v, a0 * kDegToRad, (a0 + (sweep != 0 ? sweep : 360)) * kDegToRad);
+        return;
+    }
     QPolygon points;
     points.reserve(101);
     for (int i = 0; i <= 100; ++i) {
