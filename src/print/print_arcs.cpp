@@ -183,20 +183,82 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
     // A page that takes curves gets each dash as the piece of the arc from
     // its first sample to its last (a dash of one sample stays its mark).
     const bool curves = _canvas.TakesCurves();
-    std::vector<std::pair<int64_t, int64_t>> dashes; // first and last sample
+    QPointF pc, pu, pv;
+    if (curves)
+        arc.onPage(box, bun_No, pc, pu, pv);
+    const auto piece = [&](std::pair<int64_t, int64_t> dash) {
+        if (dash.first == dash.second) {
+            mark(dash.first);
+            if (marking == Marking::PenDots)
+                _canvas.LineTo(q.x(), q.y());
+            marked = false;
+        } else {
+            _canvas.ArcCurve(pc, pu, pv, angleOf(dash.first) * kDegToRad,
+                             angleOf(dash.second) * kDegToRad);
+        }
+    };
+    // From the walk's first restart on its samples repeat exactly: on a
+    // circle of the page, whose length runs with the angle as the walk's
+    // steps do, the dashes of the walk's first turn are the pen's own
+    // pattern along the whole arc. (A page starts a pattern afresh where a
+    // path is cut: only an arc wholly on the page.)
+    const double R = std::fabs(r) * box.FPrintbairitu * box.Pmm_x;
+    const bool mayPattern = curves && henpei == 1 && box.Pmm_x == box.Pmm_y && pc.x() - R >= 0 &&
+                            pc.x() + R <= _canvas.width() && pc.y() - R >= 0 &&
+                            pc.y() + R <= _canvas.height();
     int64_t period = -1; // samples before the walk first starts again from nothing
-    const auto dash = [&](int64_t i) {
-        if (!curves)
-            mark(i);
-        else if (!dashes.empty() && dashes.back().second + 1 == i)
-            dashes.back().second = i;
+    std::vector<std::pair<int64_t, int64_t>> firstTurn; // its dashes, at most three
+    std::pair<int64_t, int64_t> current{-1, -1};        // the dash being walked
+    std::vector<double> pattern;                        // the page's, once known
+    const auto finished = [&](std::pair<int64_t, int64_t> dash) {
+        if (!pattern.empty())
+            return;
+        if (mayPattern && period < 0)
+            firstTurn.push_back(dash);
         else
-            dashes.emplace_back(i, i);
+            piece(dash);
+    };
+    const auto dash = [&](int64_t i) {
+        if (!curves) {
+            mark(i);
+        } else if (current.first >= 0 && current.second + 1 == i) {
+            current.second = i;
+        } else {
+            if (current.first >= 0)
+                finished(current);
+            current = {i, i};
+        }
     };
     const auto restart = [&](int64_t i) {
         pos = 0;
-        if (period < 0)
-            period = i + 1;
+        if (period >= 0)
+            return;
+        period = i + 1;
+        if (!mayPattern)
+            return;
+        // A dash running on into the next turn (no gap) joins its first.
+        const bool across = current.first >= 0 && current.second == i;
+        if (!across && current.first >= 0) {
+            firstTurn.push_back(current);
+            current = {-1, -1};
+        }
+        if (!across && !firstTurn.empty() && firstTurn.front().first == 0) {
+            for (size_t k = 0; k < firstTurn.size(); ++k) {
+                const auto [first, last] = firstTurn[k];
+                // A one-pixel pen's dash of one sample has no length to show.
+                if (first == last && marking == Marking::Pixels) {
+                    pattern.clear();
+                    break;
+                }
+                const int64_t next = k + 1 < firstTurn.size() ? firstTurn[k + 1].first : period;
+                pattern.push_back(double(last - first) * step);
+                pattern.push_back(double(next - last) * step);
+            }
+        }
+        if (pattern.empty())
+            for (const auto& one : firstTurn)
+                piece(one);
+        firstTurn.clear();
     };
 
     for (int64_t i = 0; i <= n; ++i) {
@@ -225,54 +287,18 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
                 restart(i);
         }
     }
-    if (!curves || dashes.empty())
+    if (!curves)
         return true;
-
-    QPointF pc, pu, pv;
-    arc.onPage(box, bun_No, pc, pu, pv);
-    const auto piece = [&](int64_t first, int64_t last) {
-        if (first == last) {
-            mark(first);
-            if (marking == Marking::PenDots)
-                _canvas.LineTo(q.x(), q.y());
-            marked = false;
-        } else {
-            _canvas.ArcCurve(pc, pu, pv, angleOf(first) * kDegToRad, angleOf(last) * kDegToRad);
-        }
-    };
-    // From the walk's restart on its samples repeat exactly: on a circle of
-    // the page, whose length runs with the angle as the walk's steps do,
-    // the dashes of one turn of the walk are the pen's own pattern along the
-    // whole arc. (A page starts a pattern afresh where a path is cut: only
-    // an arc wholly on the page.)
-    const double R = r * box.FPrintbairitu * box.Pmm_x;
-    const bool onPage = pc.x() - R >= 0 && pc.x() + R <= _canvas.width() && pc.y() - R >= 0 &&
-                        pc.y() + R <= _canvas.height();
-    const bool pattern = period > 0 && henpei == 1 && box.Pmm_x == box.Pmm_y && onPage &&
-                         dashes.front().first == 0;
-    std::vector<double> lengths;
-    for (size_t k = 0; pattern && k < dashes.size() && dashes[k].first < period; ++k) {
-        const auto [first, last] = dashes[k];
-        // A one-pixel pen's dash of one sample has no length to show.
-        if (first == last && marking == Marking::Pixels) {
-            lengths.clear();
-            break;
-        }
-        const int64_t next = k + 1 < dashes.size() && dashes[k + 1].first < period
-                                 ? dashes[k + 1].first
-                                 : period;
-        lengths.push_back(double(last - first) * step);
-        lengths.push_back(double(next - last) * step);
+    if (current.first >= 0)
+        finished(current);
+    for (const auto& one : firstTurn)
+        piece(one);
+    if (!pattern.empty()) {
+        _canvas.ArcCurve(pc, pu, pv, angleOf(0) * kDegToRad, angleOf(n) * kDegToRad, pattern);
+        // The pattern's last dash may end with the arc at no length.
+        if (current.first >= 0 && current.first == current.second)
+            piece(current);
     }
-    if (lengths.empty()) {
-        for (const auto& [first, last] : dashes)
-            piece(first, last);
-        return true;
-    }
-    _canvas.ArcCurve(pc, pu, pv, angleOf(0) * kDegToRad, angleOf(n) * kDegToRad, lengths);
-    // The pattern's last dash may end with the arc at no length.
-    if (dashes.back().first == dashes.back().second)
-        piece(dashes.back().first, dashes.back().second);
     return true;
 }
 

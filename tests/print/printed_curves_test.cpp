@@ -313,10 +313,14 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
     struct Case {
         int width;
         double henpei;
+        uint8_t typ;
         bool oneCurve;
     };
-    for (const Case& cs : {Case{1, 1, true}, Case{3, 1, true}, Case{3, 0.5, false}}) {
-        SCOPED_TRACE(testing::Message() << "pen " << cs.width << ", henpei " << cs.henpei);
+    // Line type 0 takes row 1, a dash without a gap: one mark the whole way.
+    const Case cases[] = {{1, 1, 3, true}, {3, 1, 3, true}, {3, 0.5, 3, false}, {3, 1, 0, true}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(testing::Message() << "pen " << cs.width << ", henpei " << cs.henpei
+                                        << ", type " << int(cs.typ));
         PrintCanvas pc;
         PdfPrinter pdf;
         TcadBox& b = *pc.box;
@@ -328,7 +332,7 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
         platform::GdiCanvas& canvas = pdf.printer.Canvas();
         canvas.Pen.Width = cs.width;
         const auto arc = cs.width == 1 ? print::Arcd2PrintDot : print::Arcd2Print;
-        ASSERT_TRUE(arc(b, 100, 100, 10, cs.henpei, 0, 180, 0, 3, canvas, 0));
+        ASSERT_TRUE(arc(b, 100, 100, 10, cs.henpei, 0, 180, 0, cs.typ, canvas, 0));
         pdf.printer.EndDoc();
 
         const double k = 600 / 25.4, R = 10 * 0.5 * k;
@@ -336,7 +340,8 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
                         b.Print_HeightPixel - (100 - b.Pleft_y) * 0.5 * k);
         const double n = std::ceil(26 * k * 10 * 0.5 * 180 / 360);
         const double s = std::numbers::pi * R / n;
-        const int dash = int(std::ceil(2 * k / s)), period = int(std::ceil(3.3 * k / s));
+        const double on = cs.typ == 3 ? 2 : 0.5, off = cs.typ == 3 ? 1.3 : 0;
+        const int dash = int(std::ceil(on * k / s)), period = int(std::ceil((on + off) * k / s));
         const auto sample = [&](int i) {
             const double t = i * std::numbers::pi / n;
             return QPointF(c.x() + R * std::cos(t), c.y() - R * cs.henpei * std::sin(t));
@@ -345,8 +350,13 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
         EXPECT_EQ(paths.size() == 1, cs.oneCurve);
         const auto marks = Marks(paths);
         std::vector<std::pair<int, int>> dashes;
-        for (int first = 0; first <= int(n); first += period)
-            dashes.emplace_back(first, std::min(first + dash - 1, int(n)));
+        for (int first = 0; first <= int(n); first += period) {
+            const int last = std::min(first + dash - 1, int(n));
+            if (!dashes.empty() && dashes.back().second + 1 == first)
+                dashes.back().second = last; // no gap between them
+            else
+                dashes.emplace_back(first, last);
+        }
         ASSERT_EQ(marks.size(), dashes.size());
         for (size_t i = 0; i < dashes.size(); ++i) {
             EXPECT_LE(Length(marks[i].first - sample(dashes[i].first)), 0.02) << "dash " << i;
