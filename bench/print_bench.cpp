@@ -2,9 +2,12 @@
 // dpi: 80 % lines (half of them dashed), 10 % dashed arcs and circles, 10 %
 // texts, each through the sheet printer and its primitives. Beside it, raw
 // QPainter drawing of the same output on the same printer in the same run:
-// the lines and dashes as the same segments, the arcs as their same dash
-// dots, the texts as drawText of the same strings at the same anchors and
-// sizes. The raw geometry is computed once, outside the timing.
+// the lines and dashes as the same segments, the arcs as the pen dots of
+// their dash samples (how they were printed before they went as curves),
+// the texts as drawText of the same strings at the same anchors and sizes. The raw geometry is computed once, outside the timing.
+//
+// A sheet of 4 000 circles among 20 000 lines prints with the circles
+// dashed and solid in one run (`PrintCircleSheet/dashed`, `/solid`).
 //
 // A drawing another program wrote (RYCAD_BENCH_PRINT_FILE, a DXF file) is
 // printed too, whole on a sheet of its own paper size, beside its full
@@ -71,7 +74,9 @@ void SetUpPrinter(platform::TNkPrinter& p, const QString& file)
     p.SetMargins(QMarginsF(10, 10, 10, 10));
 }
 
-std::unique_ptr<Fixture> Make(int64_t n)
+// An empty drawing whose print frame is the printable area, at 1/1, of the
+// printer `setUp` makes.
+std::unique_ptr<Fixture> Framed(void (*setUp)(platform::TNkPrinter&, const QString&))
 {
     EnsureBenchApp();
     auto f = std::make_unique<Fixture>();
@@ -79,12 +84,19 @@ std::unique_ptr<Fixture> Make(int64_t n)
     f->box = std::make_unique<TcadBox>(f->registry, f->services);
     TcadBox& b = *f->box;
     platform::TNkPrinter probe;
-    SetUpPrinter(probe, f->dir.filePath(QStringLiteral("probe.pdf")));
+    setUp(probe, f->dir.filePath(QStringLiteral("probe.pdf")));
     const QSize mm10 = probe.MMPageExtent();
     print::PrintSet(b, 600, 600, mm10.width() / 10.0, mm10.height() / 10.0, 1,
                     probe.PageExtent().height());
     b.SunPo.P_kiten = 2;
     PrintWaku_Keisan(b, b.Pleft_x, b.Pleft_y, b.PRight_x, b.PRight_y);
+    return f;
+}
+
+std::unique_ptr<Fixture> Make(int64_t n)
+{
+    auto f = Framed(SetUpPrinter);
+    TcadBox& b = *f->box;
     const double W = b.Print_width, H = b.Print_Height;
 
     std::mt19937 rng(20261217);
@@ -199,6 +211,70 @@ void BM_RawQPainter(benchmark::State& state)
         g.end();
     }
 }
+
+// A steel detail's sheet: A1 at 1/1, landscape, 20 000 lines and 4 000
+// circles of 3 to 25 mm across, the circles dashed as hidden bolt holes
+// (line type 2, one-pixel pen) or solid; the same figures either way, each
+// printed in the same run, so the dashed sheet reads as a ratio of the
+// solid one in time and in the PDF's size.
+void SetUpA1(platform::TNkPrinter& p, const QString& file)
+{
+    SetUpPrinter(p, file);
+    p.SetPageSize(QPageSize(QPageSize::A1));
+    p.SetLandscape(true);
+}
+
+std::unique_ptr<Fixture> MakeCircleSheet(bool dashed)
+{
+    auto f = Framed(SetUpA1);
+    TcadBox& b = *f->box;
+    const double W = b.Print_width, H = b.Print_Height;
+    std::mt19937 rng(20270101);
+    std::uniform_real_distribution<double> x(15, W - 15), y(15, H - 15), step(-40, 40),
+        across(3, 25);
+    Tdrawinp& s = *b.MyDraw1;
+    for (int i = 0; i < 24000; ++i) {
+        Rdata r;
+        r.col = 1;
+        if (i % 6 == 0) {
+            r.ztyp = Dren;
+            r.typ = dashed ? 2 : 1;
+            r.ex1 = x(rng);
+            r.ey1 = y(rng);
+            r.r = across(rng) / 2;
+            r.henpei = 1;
+        } else {
+            r.ztyp = DrSen;
+            r.typ = 1;
+            r.x1 = x(rng);
+            r.y1 = y(rng);
+            r.x2 = r.x1 + step(rng);
+            r.y2 = r.y1 + step(rng);
+        }
+        s.Fdata.push_back(r);
+    }
+    return f;
+}
+
+void BM_PrintCircleSheet(benchmark::State& state, bool dashed)
+{
+    static std::unique_ptr<Fixture> sheets[2];
+    std::unique_ptr<Fixture>& f = sheets[dashed ? 1 : 0];
+    if (!f)
+        f = MakeCircleSheet(dashed);
+    const QString file = f->dir.filePath(QStringLiteral("sheet.pdf"));
+    for (auto _ : state) {
+        platform::TNkPrinter p;
+        SetUpA1(p, file);
+        p.BeginDoc(QStringLiteral("bench"));
+        print::PrintDrawit(*f->box, p.Canvas(), 0, {}, false);
+        p.EndDoc();
+    }
+    state.counters["pdf_MB"] = double(QFileInfo(file).size()) / 1e6;
+}
+
+BENCHMARK_CAPTURE(BM_PrintCircleSheet, dashed, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintCircleSheet, solid, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The other program's drawing, opened once; the memory it keeps is the
 // resident size the open left, what the allocator still holds given back.

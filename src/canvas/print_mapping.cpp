@@ -7,17 +7,22 @@
 
 #include <cmath>
 
-int32_t TcadBox::Print_ZahyoX(double x) const
+namespace {
+
+double PrintPixelX(const TcadBox& b, double x) { return b.Pmm_x * b.FPrintbairitu * (x - b.Pleft_x); }
+
+double PrintPixelY(const TcadBox& b, double y)
 {
-    return Trunc32(Pmm_x * FPrintbairitu * (x - Pleft_x));
+    return b.Print_HeightPixel - b.Pmm_y * b.FPrintbairitu * (y - b.Pleft_y);
 }
 
-int32_t TcadBox::Print_ZahyoY(double y) const
-{
-    return Trunc32(Print_HeightPixel - Pmm_y * FPrintbairitu * (y - Pleft_y));
-}
+} // namespace
 
-QPoint TcadBox::Print_Zahyo(double x, double y, uint8_t /*bun_No*/) const
+int32_t TcadBox::Print_ZahyoX(double x) const { return Trunc32(PrintPixelX(*this, x)); }
+
+int32_t TcadBox::Print_ZahyoY(double y) const { return Trunc32(PrintPixelY(*this, y)); }
+
+QPointF TcadBox::Print_ZahyoF(double x, double y, uint8_t /*bun_No*/) const
 {
     if (FPrintKaiten) {
         // A quarter turn counter-clockwise about the frame's first corner,
@@ -30,7 +35,13 @@ QPoint TcadBox::Print_Zahyo(double x, double y, uint8_t /*bun_No*/) const
         x = xt;
         y = yt;
     }
-    return QPoint(Print_ZahyoX(x), Print_ZahyoY(y));
+    return QPointF(PrintPixelX(*this, x), PrintPixelY(*this, y));
+}
+
+QPoint TcadBox::Print_Zahyo(double x, double y, uint8_t bun_No) const
+{
+    const QPointF p = Print_ZahyoF(x, y, bun_No);
+    return QPoint(Trunc32(p.x()), Trunc32(p.y()));
 }
 
 namespace canvas {

@@ -672,6 +672,9 @@ public:
     // The printer pixel of a world point; RangeError when it does not fit an
     // int. The sheet number does not change the result.
     QPoint Print_Zahyo(double x, double y, uint8_t bun_No) const;
+    // The same point before its cut to whole pixels (curves printed as
+    // curves keep it); never out of range.
+    QPointF Print_ZahyoF(double x, double y, uint8_t bun_No) const;
     int32_t Print_ZahyoX(double x) const;
     int32_t Print_ZahyoY(double y) const;
 

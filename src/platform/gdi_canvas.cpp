@@ -1,6 +1,7 @@
 #include "platform/gdi_canvas.h"
 
 #include "platform/shape_clipping.h"
+#include "platform/stroke_runs.h"
 #include "platform/text_layout_cache.h"
 
 #include <QFontMetricsF>
@@ -390,47 +391,6 @@ QBrush GdiPlusQBrush(const TBrush& b)
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// The state one drawing call sets up on the painter.
-
-struct GdiCanvas::Ctx {
-    // Marks a set-up kept unchanged by its maker (Direct2DCanvas keeps one
-    // for each kind of call while its tools stay the same); a copy, which
-    // may be changed, is unmarked.
-    struct Stamp {
-        std::uint64_t value = 0;
-        Stamp() = default;
-        Stamp(const Stamp&) {}
-        Stamp& operator=(const Stamp&)
-        {
-            value = 0;
-            return *this;
-        }
-    };
-    Stamp stamp;
-    enum Op { Over, Xor, And };
-    Op op = Over;
-    bool antialias = false;
-    bool smooth = false;
-    bool hasPen = false;
-    bool hasBrush = false;
-    QPen pen;
-    QBrush brush;
-    bool opaqueBg = false;
-    QColor bg;
-    QTransform xf;           // user to device
-    double penWidth = 1;     // in device pixels, for the margins
-
-    // Whether a painter set up for `o` is set up for this too.
-    bool sameSetup(const Ctx& o) const
-    {
-        return op == o.op && antialias == o.antialias && smooth == o.smooth &&
-               hasPen == o.hasPen && (!hasPen || pen == o.pen) && hasBrush == o.hasBrush &&
-               (!hasBrush || brush == o.brush) && opaqueBg == o.opaqueBg && bg == o.bg &&
-               xf == o.xf;
-    }
-};
-
 namespace {
 
 QPen gdiQPen(const TPen& pen)
@@ -715,25 +675,6 @@ struct GdiCanvas::XorStamps {
     }
 };
 
-struct GdiCanvas::StrokeRun {
-    // A run is sent at this many pieces, so that it stays small beside the
-    // page it goes to.
-    static constexpr qsizetype kMaxPieces = 4096;
-    bool strokes = false; // lines and dots in `ctx`
-    Ctx ctx;
-    std::vector<QLineF> lines;
-    std::vector<QPointF> dots;
-    QPainterPath polylines;
-    qsizetype polylinePoints = 0;
-    bool pixels = false; // device pixels filled in `color`
-    QRgb color = 0;
-    std::vector<QRectF> cells;
-    qsizetype pieces() const
-    {
-        return qsizetype(lines.size() + dots.size() + cells.size()) + polylinePoints;
-    }
-};
-
 GdiCanvas::GdiCanvas() = default;
 
 GdiCanvas::GdiCanvas(QPaintDevice* device)
@@ -804,72 +745,6 @@ void GdiCanvas::SetOnDrawn(std::function<void()> onDrawn)
 {
     onDrawn_ = std::move(onDrawn);
     drawnTold_ = false;
-}
-
-void GdiCanvas::SetStrokeRunsEnabled(bool on)
-{
-    if (!on)
-        flushRun();
-    strokeRuns_ = on;
-}
-
-void GdiCanvas::Flush() { flushRun(); }
-
-GdiCanvas::StrokeRun& GdiCanvas::runFor(const Ctx* ctx, QRgb color)
-{
-    if (!run_)
-        run_ = std::make_unique<StrokeRun>();
-    StrokeRun& r = *run_;
-    const bool fits = ctx ? (!r.strokes || r.ctx.sameSetup(*ctx)) &&
-                                (!r.pixels || r.color == ctx->pen.color().rgb())
-                          : (!r.pixels || r.color == color) &&
-                                (!r.strokes || r.ctx.pen.color().rgb() == color);
-    if (!fits || r.pieces() >= StrokeRun::kMaxPieces)
-        flushRun();
-    if (ctx && !r.strokes) {
-        r.strokes = true;
-        r.ctx = *ctx;
-    }
-    if (!ctx && !r.pixels) {
-        r.pixels = true;
-        r.color = color;
-    }
-    drawn();
-    return r;
-}
-
-void GdiCanvas::flushRun()
-{
-    if (!run_ || (!run_->strokes && !run_->pixels))
-        return;
-    StrokeRun& r = *run_;
-    if (painter_) {
-        QPainter& p = *painter_;
-        // Pixels and strokes of a run share their colour: which lies over
-        // which makes no difference.
-        if (r.pixels && !r.cells.empty()) {
-            Ctx fill;
-            fill.hasBrush = true;
-            fill.brush = QBrush(QColor::fromRgb(r.color));
-            applyQt(p, fill, QPoint());
-            p.drawRects(r.cells.data(), int(r.cells.size()));
-        }
-        if (r.strokes) {
-            applyQt(p, r.ctx, QPoint());
-            if (!r.lines.empty())
-                p.drawLines(r.lines.data(), int(r.lines.size()));
-            if (!r.dots.empty())
-                p.drawPoints(r.dots.data(), int(r.dots.size()));
-            if (r.polylinePoints > 0)
-                p.drawPath(r.polylines);
-        }
-    }
-    r.strokes = r.pixels = false;
-    r.lines.clear();
-    r.dots.clear();
-    r.cells.clear();
-    r.polylines.clear();
-    r.polylinePoints = 0;
 }
 
 void GdiCanvas::SetClipRegion(const QRegion& region)
@@ -1380,8 +1255,7 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
         return;
     const QRectF safe = safeRect(ctx.penWidth);
     if (containsFinite(safe, da) && containsFinite(safe, db)) {
-        if (runsOn() && ctx.op == Ctx::Over && ctx.hasPen && !ctx.hasBrush &&
-            ctx.pen.style() == Qt::SolidLine) {
+        if (joinsRun(ctx)) {
             runFor(&ctx, 0).lines.emplace_back(a, b);
             return;
         }
@@ -1436,7 +1310,7 @@ void GdiCanvas::LineTo(int x, int y)
         const StampShape dot{3, 1, {x, y}};
         if (!safeRect(c.penWidth).contains(bounds))
             return;
-        if (runsOn() && c.op == Ctx::Over && c.hasPen && c.pen.style() == Qt::SolidLine) {
+        if (joinsRun(c)) {
             runFor(&c, 0).dots.push_back(centre);
             return;
         }
@@ -1493,39 +1367,51 @@ void GdiCanvas::Polyline(const QPolygon& points)
         return;
     }
     const Ctx& c = gdiCtx(false);
-    if (runsOn() && c.op == Ctx::Over && c.hasPen && c.pen.style() == Qt::SolidLine &&
-        c.xf.isIdentity() && within(safeRect(c.penWidth), BoundsOf(points))) {
-        StrokeRun& r = runFor(&c, 0);
-        // A corner that lies on the straight way from the point before it
-        // to the next one, and a point repeated, change nothing of the
-        // stroke: a fine curve across few pixels has many of them.
-        QPoint last = points[0], before = last;
-        bool turned = false; // `before` is a corner the stroke came from
-        r.polylines.moveTo(last);
-        qsizetype kept = 1;
-        for (qsizetype i = 1; i < points.size(); ++i) {
-            const QPoint q = points[i];
-            if (q == last)
-                continue;
-            const i64 ax = i64(last.x()) - before.x(), ay = i64(last.y()) - before.y();
-            const i64 bx = i64(q.x()) - last.x(), by = i64(q.y()) - last.y();
-            if (turned && ax * by == ay * bx && ax * bx + ay * by > 0) {
-                // `last` lies on the way from `before` to q: it moves on.
-                r.polylines.setElementPositionAt(r.polylines.elementCount() - 1, q.x(), q.y());
-            } else {
-                r.polylines.lineTo(q);
-                ++kept;
-                before = last;
-                turned = true;
-            }
-            last = q;
-        }
-        if (kept == 1)
-            r.polylines.lineTo(last); // every point the same: the stroke of no length
-        r.polylinePoints += kept;
+    if (joinsRun(c) && c.xf.isIdentity() && within(safeRect(c.penWidth), BoundsOf(points))) {
+        runFor(&c, 0).addPolyline(points);
         return;
     }
     paintOutline(c, QPolygonF(points), false);
+}
+
+void GdiCanvas::ArcCurve(QPointF c, QPointF u, QPointF v, double t0, double t1,
+                         const std::vector<double>& dashes)
+{
+    if (!painter_ || Pen.Style == psClear || !isFinite(c) || !isFinite(u) || !isFinite(v) ||
+        !std::isfinite(t0) || !std::isfinite(t1))
+        return;
+    const Ctx* ctx = &gdiCtx(false);
+    Ctx dashed;
+    if (!dashes.empty()) {
+        // The pattern counts in pen widths, a one-pixel pen's in pixels.
+        dashed = *ctx;
+        const double unit = std::max(1.0, dashed.pen.widthF());
+        QList<qreal> pattern;
+        for (const double d : dashes)
+            pattern << std::max(d / unit, 1e-6);
+        if (pattern.size() % 2)
+            pattern << pattern.back();
+        dashed.pen.setDashPattern(pattern);
+        // The gaps show what lies beneath, as between marks.
+        dashed.opaqueBg = false;
+        ctx = &dashed;
+    }
+    if (!TakesCurves()) {
+        CanvasFigure f;
+        f.arc(c, u, v, t0, t1);
+        paintOutline(*ctx, flatten(f, QRectF(0, 0, width_, height_)), false);
+        return;
+    }
+    QPainterPath path;
+    if (ArcCurvePath(path, c, u, v, t0, t1, safeRect(ctx->penWidth), dashes.empty()) == 0)
+        return;
+    if (joinsRun(*ctx, !dashes.empty())) {
+        StrokeRun& r = runFor(ctx, 0);
+        r.polylines.addPath(path);
+        r.polylinePoints += path.elementCount();
+        return;
+    }
+    paint(*ctx, path.controlPointRect(), [&](QPainter& p) { p.drawPath(path); });
 }
 
 QRectF GdiCanvas::BoundsOf(const QPolygon& points)
@@ -2063,37 +1949,7 @@ void GdiCanvas::SetPixel(int x, int y, TColor color)
         if (!painter_)
             return;
         if (runsOn()) {
-            StrokeRun& r = runFor(nullptr, QColor::fromRgb(TColorToRgb(color)).rgb());
-            // A curve marked pixel by pixel meets its pixels several times
-            // over and steps to the next one beside, above or below it: such
-            // pixels join the cell before them, which covers the same pixels.
-            if (!r.cells.empty()) {
-                QRectF& last = r.cells.back();
-                const QRectF here(x, y, 1, 1);
-                if (last.contains(here))
-                    return;
-                if (last.height() == 1 && last.top() == y) {
-                    if (last.right() == x) {
-                        last.setRight(x + 1);
-                        return;
-                    }
-                    if (last.left() == x + 1) {
-                        last.setLeft(x);
-                        return;
-                    }
-                }
-                if (last.width() == 1 && last.left() == x) {
-                    if (last.bottom() == y) {
-                        last.setBottom(y + 1);
-                        return;
-                    }
-                    if (last.top() == y + 1) {
-                        last.setTop(y);
-                        return;
-                    }
-                }
-            }
-            r.cells.emplace_back(x, y, 1, 1);
+            runFor(nullptr, QColor::fromRgb(TColorToRgb(color)).rgb()).addPixel(x, y);
             return;
         }
         Ctx c = gdiCtx(false);

@@ -274,14 +274,29 @@ public:
     void SetXorStampsEnabled(bool on) { xorStamps_ = on; }
     bool XorStampsEnabled() const { return xorStamps_; }
 
-    // On a device without raster operations (a printer page), lines and
-    // pen dots drawn one after the other with the same tools, and pixels set
+    // On a device without raster operations (a printer page), lines, curves
+    // and pen dots drawn one after the other with the same tools, and pixels set
     // in their colour, reach the device together as one path when anything
     // else is drawn, the clip changes, the painter ends or Flush is called:
     // the page then holds the pen's set-up once a run rather than once a
     // stroke. Off by default; what the page shows is the same either way.
     void SetStrokeRunsEnabled(bool on);
     void Flush();
+
+    // Whether curves reach the surface as curves (ArcCurve): on a printer's
+    // page. Elsewhere (the screen, a picture, a metafile) they are drawn as
+    // straight pieces fine enough for the surface.
+    bool TakesCurves() const;
+    // The elliptic arc c + u cos t + v sin t for t from t0 to t1 (radians,
+    // either way; a whole turn or more the closed ellipse), in device pixels
+    // as they stand, not cut to whole ones, stroked with the pen. On a
+    // printer's page: cubic pieces of at most a quarter turn, each within
+    // 0.02 pixels of the true curve, joining the run of the pen. With
+    // `dashes` (lengths along the curve in device pixels: dash, gap, dash,
+    // gap...) the pen dashes it from t0 on as the page's own pattern, a
+    // dash of no length a dot of a wider pen.
+    void ArcCurve(QPointF c, QPointF u, QPointF v, double t0, double t1,
+                  const std::vector<double>& dashes = {});
 
 private:
     friend class Direct2DCanvas;
@@ -324,12 +339,15 @@ private:
     void stepSolidLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                        std::uint32_t color, bool xorMode);
     void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);
-    // The run of strokes and pixels waiting for the device, and whether a
-    // stroke in `ctx` or a pixel in `color` may join it (a run of another
-    // set-up or colour is sent first).
+    // The run of strokes, curves and pixels waiting for the device
+    // (stroke_runs.h), and the run a stroke in `ctx` or a pixel in `color`
+    // joins (a run of another set-up or colour is sent first).
     struct StrokeRun;
     static QRectF BoundsOf(const QPolygon& points);
     bool runsOn() const { return strokeRuns_ && !bits_ && painter_; }
+    // Whether a stroke in `ctx` may go into the run (of its set-up, the one
+    // test for every kind of stroke; a curve may be dashed by its pen).
+    bool joinsRun(const Ctx& ctx, bool dashedCurve = false) const;
     StrokeRun& runFor(const Ctx* ctx, QRgb color);
     void flushRun();
     // Lays a figure as one of the last laid (StampShape kind, a line's run

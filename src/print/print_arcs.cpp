@@ -6,11 +6,14 @@
 #include "platform/gdi_canvas.h"
 #include "print/print_primitives.h"
 
+#include <QPointF>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace print {
 
@@ -34,6 +37,16 @@ struct ArcShape {
             tc = std::cos(t);
             ts = std::sin(t);
         }
+    }
+
+    // The arc on the page as c + u cos t + v sin t (t the arc's angle in
+    // radians), mapped as every point is: the map is affine, so the page's
+    // ellipse is the drawing's, mirrored or stretched as the frame maps it.
+    void onPage(const TcadBox& box, uint8_t bun_No, QPointF& c, QPointF& u, QPointF& v) const
+    {
+        c = box.Print_ZahyoF(X1, Y1, bun_No);
+        u = box.Print_ZahyoF(X1 + r * tc, Y1 + r * ts, bun_No) - c;
+        v = box.Print_ZahyoF(X1 - r * henpei * ts, Y1 + r * henpei * tc, bun_No) - c;
     }
 
     void at(double a, double& x, double& y) const
@@ -145,10 +158,13 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
 
     bool marked = false;
     QPoint q;
+    double pos = 0;
+    const auto angleOf = [&](int64_t i) {
+        return whole ? double(i) * 360 / double(n) : s_kaku + double(i) * sweep / double(n);
+    };
     const auto mark = [&](int64_t i) {
-        const double a = whole ? double(i) * 360 / double(n) : s_kaku + double(i) * sweep / double(n);
         double x = 0, y = 0;
-        arc.at(a, x, y);
+        arc.at(angleOf(i), x, y);
         QPoint p;
         if (!PrintPoint(box, x, y, bun_No, p))
             return;
@@ -164,32 +180,124 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
         marked = true;
     };
 
-    double pos = 0;
+    // A page that takes curves gets each dash as the piece of the arc from
+    // its first sample to its last (a dash of one sample stays its mark).
+    const bool curves = _canvas.TakesCurves();
+    QPointF pc, pu, pv;
+    if (curves)
+        arc.onPage(box, bun_No, pc, pu, pv);
+    const auto piece = [&](std::pair<int64_t, int64_t> dash) {
+        if (dash.first == dash.second) {
+            mark(dash.first);
+            if (marking == Marking::PenDots)
+                _canvas.LineTo(q.x(), q.y());
+            marked = false;
+        } else {
+            _canvas.ArcCurve(pc, pu, pv, angleOf(dash.first) * kDegToRad,
+                             angleOf(dash.second) * kDegToRad);
+        }
+    };
+    // From the walk's first restart on its samples repeat exactly: on a
+    // circle of the page, whose length runs with the angle as the walk's
+    // steps do, the dashes of the walk's first turn are the pen's own
+    // pattern along the whole arc. (A page starts a pattern afresh where a
+    // path is cut: only an arc wholly on the page.)
+    const double R = std::fabs(r) * box.FPrintbairitu * box.Pmm_x;
+    const bool mayPattern = curves && henpei == 1 && box.Pmm_x == box.Pmm_y && pc.x() - R >= 0 &&
+                            pc.x() + R <= _canvas.width() && pc.y() - R >= 0 &&
+                            pc.y() + R <= _canvas.height();
+    int64_t period = -1; // samples before the walk first starts again from nothing
+    std::vector<std::pair<int64_t, int64_t>> firstTurn; // its dashes, at most three
+    std::pair<int64_t, int64_t> current{-1, -1};        // the dash being walked
+    std::vector<double> pattern;                        // the page's, once known
+    const auto finished = [&](std::pair<int64_t, int64_t> dash) {
+        if (!pattern.empty())
+            return;
+        if (mayPattern && period < 0)
+            firstTurn.push_back(dash);
+        else
+            piece(dash);
+    };
+    const auto dash = [&](int64_t i) {
+        if (!curves) {
+            mark(i);
+        } else if (current.first >= 0 && current.second + 1 == i) {
+            current.second = i;
+        } else {
+            if (current.first >= 0)
+                finished(current);
+            current = {i, i};
+        }
+    };
+    const auto restart = [&](int64_t i) {
+        pos = 0;
+        if (period >= 0)
+            return;
+        period = i + 1;
+        if (!mayPattern)
+            return;
+        // A dash running on into the next turn (no gap) joins its first.
+        const bool across = current.first >= 0 && current.second == i;
+        if (!across && current.first >= 0) {
+            firstTurn.push_back(current);
+            current = {-1, -1};
+        }
+        if (!across && !firstTurn.empty() && firstTurn.front().first == 0) {
+            for (size_t k = 0; k < firstTurn.size(); ++k) {
+                const auto [first, last] = firstTurn[k];
+                // A one-pixel pen's dash of one sample has no length to show.
+                if (first == last && marking == Marking::Pixels) {
+                    pattern.clear();
+                    break;
+                }
+                const int64_t next = k + 1 < firstTurn.size() ? firstTurn[k + 1].first : period;
+                pattern.push_back(double(last - first) * step);
+                pattern.push_back(double(next - last) * step);
+            }
+        }
+        if (pattern.empty())
+            for (const auto& one : firstTurn)
+                piece(one);
+        firstTurn.clear();
+    };
+
     for (int64_t i = 0; i <= n; ++i) {
         if (pos < b1) {
-            mark(i);
+            dash(i);
             pos += step;
             if (pos >= b1 && d.G == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b1 && pos < b2) {
             pos += step;
             if (pos >= b2 && d.D2 == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b2 && pos < b3) {
-            mark(i);
+            dash(i);
             pos += step;
         } else if (pos >= b3 && pos < b4) {
             pos += step;
             if (pos >= b4 && d.D3 == 0)
-                pos = 0;
+                restart(i);
         } else if (pos >= b4 && pos < b5) {
-            mark(i);
+            dash(i);
             pos += step;
         } else if (pos >= b5 && pos < b6) {
             pos += step;
             if (pos >= b6)
-                pos = 0;
+                restart(i);
         }
+    }
+    if (!curves)
+        return true;
+    if (current.first >= 0)
+        finished(current);
+    for (const auto& one : firstTurn)
+        piece(one);
+    if (!pattern.empty()) {
+        _canvas.ArcCurve(pc, pu, pv, angleOf(0) * kDegToRad, angleOf(n) * kDegToRad, pattern);
+        // The pattern's last dash may end with the arc at no length.
+        if (current.first >= 0 && current.first == current.second)
+            piece(current);
     }
     return true;
 }
@@ -207,6 +315,15 @@ void ArcdPrint(TcadBox& box, double X1, double Y1, double r, double henpei, doub
 {
     const double sweep = ArcSweep(s_kaku, e_kaku);
     const ArcShape arc(X1, Y1, r, henpei, katamuki);
+    if (_canvas.TakesCurves()) {
+        if (!ArcMappable(box, X1, Y1, r, henpei, bun_No))
+            return;
+        QPointF c, u, v;
+        arc.onPage(box, bun_No, c, u, v);
+        const double a0 = sweep != 0 ? s_kaku : 0;
+        _canvas.ArcCurve(c, u, v, a0 * kDegToRad, (a0 + (sweep != 0 ? sweep : 360)) * kDegToRad);
+        return;
+    }
     QPolygon points;
     points.reserve(101);
     for (int i = 0; i <= 100; ++i) {

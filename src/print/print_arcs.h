@@ -1,11 +1,19 @@
 #pragma once
 // The printer arc primitives: circles, arcs, ellipses and elliptic arcs in
-// world coordinates onto a printer page. The solid line type is a polyline
-// of 101 points; the other types walk the dash pattern of the print
-// line-type table along the arc sample by sample, about four samples to a
-// printer pixel of arc. Arcd2Print marks the dash samples with pen dots (a
-// zero-length stroke of a pen wider than one pixel paints one dot), for
-// wider pens; Arcd2PrintDot sets single pixels, for one-pixel pens.
+// world coordinates onto a printer page. The other line types than solid
+// walk the dash pattern of the print line-type table along the arc sample
+// by sample, about four samples to a printer pixel of arc. Arcd2Print marks
+// the dash samples with pen dots (a zero-length stroke of a pen wider than
+// one pixel paints one dot), for wider pens; Arcd2PrintDot sets single
+// pixels, for one-pixel pens.
+//
+// On a page that takes curves (a printer's, GdiCanvas::TakesCurves) an arc
+// goes as curve pieces within 0.02 printer pixels of the true arc, its
+// points mapped as every point is but not cut to whole pixels: the solid
+// one whole, a dash as the piece of the arc from its first sample to its
+// last (a dash of one sample stays a pen dot or a pixel). Elsewhere (the
+// print frame's metafile) the solid arc is a polyline of 101 points and a
+// dash its marks.
 //
 // The dash step includes the print scale, so arcs dash like lines at every
 // scale. Line types 0 and above 40 take the dash and gap of row 1. An arc
@@ -21,7 +29,7 @@ class GdiCanvas;
 
 namespace print {
 
-// The solid arc through 101 points; no frame test, `_typ` not read.
+// The solid arc; no frame test, `_typ` not read.
 void ArcdPrint(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
                double e_kaku, double katamuki, uint8_t _typ, platform::GdiCanvas& _canvas,
                uint8_t bun_No);
