@@ -5,6 +5,7 @@
 
 #include "platform/svg_picture.h"
 #include "support/gui_app.h"
+#include "support/svg_pictures.h"
 
 #include <QBuffer>
 #include <QLinearGradient>
@@ -13,12 +14,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgGenerator>
-#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace svg_picture_test {
@@ -91,34 +90,6 @@ QByteArray OnTheGenerator(int rows)
     return out.data();
 }
 
-QImage Rendered(const QByteArray& svg, QSize size)
-{
-    QSvgRenderer renderer(svg);
-    EXPECT_TRUE(renderer.isValid());
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    renderer.render(&p);
-    return image;
-}
-
-// The share of the pixels of `a` whose colour differs from `b`'s by more
-// than `tolerance` in a channel.
-double Differing(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return 1;
-    int64_t n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            n += d > tolerance;
-        }
-    return double(n) / (double(a.width()) * a.height());
-}
-
 } // namespace
 
 TEST(SvgPicture, ASmallPictureIsTheDocumentTheGeneratorWrites)
@@ -160,8 +131,8 @@ TEST(SvgPicture, ALargePictureWrittenInPartsRendersAsTheOneDocument)
     EXPECT_EQ(names.size(), 2);
 
     const QSize size(kSheet / 4);
-    const QImage parts = Rendered(svg, size);
-    EXPECT_TRUE(parts == Rendered(whole, size));
+    const QImage parts = svgtest::Rendered(svg, size);
+    EXPECT_TRUE(parts == svgtest::Rendered(whole, size));
     // Each gradient runs from red to blue.
     for (const int y : {kSheet.height() - 250, kSheet.height() - 100}) {
         EXPECT_GT(qRed(parts.pixel(120 / 4, y / 4)), 200) << y;
@@ -180,11 +151,11 @@ TEST(SvgPicture, ThePixelFormIsTheSvgAsARendererDrawsIt)
     // The sheet at 96 dpi: 105 x 148 mm.
     ASSERT_EQ(image.size(), QSize(397, 561));
     EXPECT_EQ(image.dotsPerMeterX(), 3780);
-    const QImage rendered = Rendered(picture.Svg(), image.size());
-    EXPECT_LT(Differing(image, rendered, 40), 0.002);
+    const QImage rendered = svgtest::Rendered(picture.Svg(), image.size());
+    EXPECT_LT(svgtest::Differing(image, rendered, 40), 0.002);
     QImage blank(image.size(), image.format());
     blank.fill(Qt::transparent);
-    EXPECT_GT(Differing(image, blank, 0), 0.05) << "something drawn";
+    EXPECT_GT(svgtest::Differing(image, blank, 0), 0.05) << "something drawn";
 }
 
 } // namespace svg_picture_test
