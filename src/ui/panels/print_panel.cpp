@@ -59,8 +59,10 @@ constexpr int kCentreAnchor = 4;
 constexpr uint8_t kLowerLeftAnchor = 2;
 // The frame type whose sheets lie across and down: its frame is never turned.
 constexpr uint8_t kSheetGrid = 3;
-// The picture put on the clipboard beside the drawing: the paper at the
-// screen's resolution.
+// The image put on the clipboard beside the SVG: the paper at the screen's
+// resolution, so that a program that takes only images pastes it at the
+// paper's size at 100 %, as it would the SVG; the drawing's detail is in the
+// SVG. It costs the paper, never the drawing: 14 MB for A2, 57 MB for A0.
 constexpr double kClipboardImageDpi = 96;
 
 constexpr std::array<PopupItem, 12> kScaleMenu{{
