@@ -14,6 +14,9 @@
 // redraw fitted to a 1920 x 1080 buffer and the memory the opened drawing
 // keeps, all in the same run (`PrintOther/<file>`): the print reads as a
 // ratio of the redraw, its peak resident memory as a ratio of the drawing's.
+// The print panel's picture output ("ｸﾘｯﾌﾟ出力") of the same sheet onto the
+// clipboard is measured the same way (`PictureOther/<file>`), beside the
+// one step that did it before, for comparison (`PictureWholeStepOther`).
 //
 //   ./build-rel/bench/print_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //   RYCAD_BENCH_PRINT_FILE=/dev/shm/r2018_partner.dxf ./build-rel/bench/print_bench --benchmark_filter=Other
@@ -26,15 +29,25 @@
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "commands/print_frame/print_frame_geometry.h"
+#include "platform/clipboard.h"
 #include "platform/font_faces.h"
+#include "platform/svg_picture.h"
 #include "platform/printer_unit.h"
+#include "print/picture_job.h"
+#include "print/print_jobs.h"
 #include "print/print_services.h"
 #include "print/sheet_printers.h"
 
+#include <QBuffer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -72,6 +85,15 @@ void SetUpPrinter(platform::TNkPrinter& p, const QString& file)
     p.SetResolution(600);
     p.SetPageSize(QPageSize(QPageSize::A4));
     p.SetMargins(QMarginsF(10, 10, 10, 10));
+}
+
+// The printer on the paper of the drawing's sheet, across when it is wider.
+void SetUpSheetPrinter(platform::TNkPrinter& p, const Rpapa& sheet, const QString& file)
+{
+    SetUpPrinter(p, file);
+    p.SetPageSize(QPageSize(QSizeF(std::min(sheet.w, sheet.h), std::max(sheet.w, sheet.h)),
+                            QPageSize::Millimeter));
+    p.SetLandscape(sheet.w > sheet.h);
 }
 
 // An empty drawing whose print frame is the printable area, at 1/1, of the
@@ -319,10 +341,7 @@ std::unique_ptr<OtherDrawing> OpenOther(const QString& path)
     // The frame: the sheet's paper at 1/1, landscape, about its centre.
     const Rpapa& sheet = b.Fpapa[b.FPapa_No];
     platform::TNkPrinter probe;
-    SetUpPrinter(probe, d->dir.filePath(QStringLiteral("probe.pdf")));
-    probe.SetPageSize(QPageSize(QSizeF(std::min(sheet.w, sheet.h), std::max(sheet.w, sheet.h)),
-                                QPageSize::Millimeter));
-    probe.SetLandscape(sheet.w > sheet.h);
+    SetUpSheetPrinter(probe, sheet, d->dir.filePath(QStringLiteral("probe.pdf")));
     const QSize mm10 = probe.MMPageExtent();
     print::PrintSet(b, 600, 600, mm10.width() / 10.0, mm10.height() / 10.0, 1,
                     probe.PageExtent().height());
@@ -335,18 +354,22 @@ std::unique_ptr<OtherDrawing> OpenOther(const QString& path)
     return d;
 }
 
-void BM_PrintOther(benchmark::State& state, const QString& path)
+// The other drawing, opened once for all its cases.
+OtherDrawing* OpenedOther(benchmark::State& state, const QString& path)
 {
     static std::unique_ptr<OtherDrawing> opened;
     if (!opened)
         opened = OpenOther(path);
-    if (!opened) {
+    if (!opened)
         state.SkipWithError("the file was not read");
-        return;
-    }
-    OtherDrawing& d = *opened;
-    TcadBox& b = *d.box;
-    const Rpapa& sheet = b.Fpapa[b.FPapa_No];
+    return opened.get();
+}
+
+// Runs `work` once per iteration; its peak resident memory over the
+// memory before it.
+template <class Work>
+double PeakOver(benchmark::State& state, Work&& work)
+{
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -354,26 +377,123 @@ void BM_PrintOther(benchmark::State& state, const QString& path)
         if (before < 0)
             break;
         state.ResumeTiming();
-        {
-            platform::TNkPrinter p;
-            SetUpPrinter(p, d.dir.filePath(QStringLiteral("other.pdf")));
-            p.SetPageSize(QPageSize(QSizeF(std::min(sheet.w, sheet.h), std::max(sheet.w, sheet.h)),
-                                    QPageSize::Millimeter));
-            p.SetLandscape(sheet.w > sheet.h);
-            p.BeginDoc(QStringLiteral("bench"));
-            print::PrintDrawit(b, p.Canvas(), 0, {}, false);
-            p.EndDoc();
-        }
+        work();
         state.PauseTiming();
         peak = std::max(peak, double(StatusBytes("VmHWM") - before));
         state.ResumeTiming();
     }
+    return peak;
+}
+
+void BM_PrintOther(benchmark::State& state, const QString& path)
+{
+    OtherDrawing* opened = OpenedOther(state, path);
+    if (!opened)
+        return;
+    OtherDrawing& d = *opened;
+    TcadBox& b = *d.box;
+    const Rpapa& sheet = b.Fpapa[b.FPapa_No];
+    const double peak = PeakOver(state, [&] {
+        platform::TNkPrinter p;
+        SetUpSheetPrinter(p, sheet, d.dir.filePath(QStringLiteral("other.pdf")));
+        p.BeginDoc(QStringLiteral("bench"));
+        print::PrintDrawit(b, p.Canvas(), 0, {}, false);
+        p.EndDoc();
+    });
     state.counters["figures"] = double(b.MyDraw1->Fdata.size());
     state.counters["redraw_ms"] = d.redrawMs;
     state.counters["drawing_MB"] = d.keptBytes / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak_over_drawing"] = d.keptBytes > 0 ? peak / d.keptBytes : 0;
     state.counters["pdf_MB"] = double(QFileInfo(d.dir.filePath(QStringLiteral("other.pdf"))).size()) / 1e6;
+}
+
+// A progress window nobody looks at.
+struct UnseenProgress : print::PrintProgress {
+    void Show() override {}
+    void Close() override {}
+    void SetLabel(const QString&) override {}
+    void SetMaximum(int) override {}
+    void SetPosition(int) override {}
+    void SetPart(double) override {}
+    void ClearCancel() override {}
+    bool CancelRequested() const override { return false; }
+};
+
+// The picture output's work on the other drawing, its time, peak memory and
+// the size of its SVG; `out` makes the picture and gives the SVG's bytes.
+template <class Out>
+void MeasurePictureOther(benchmark::State& state, const QString& path, Out&& out)
+{
+    OtherDrawing* opened = OpenedOther(state, path);
+    if (!opened)
+        return;
+    OtherDrawing& d = *opened;
+    platform::TNkPrinter p;
+    SetUpSheetPrinter(p, d.box->Fpapa[d.box->FPapa_No], d.dir.filePath(QStringLiteral("p.pdf")));
+    double svgBytes = 0;
+    const double peak =
+        PeakOver(state, [&] { svgBytes = double(out(*d.box, p.PaperExtent(), p.DPI().x())); });
+    state.counters["redraw_ms"] = d.redrawMs;
+    state.counters["drawing_MB"] = d.keptBytes / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_over_drawing"] = d.keptBytes > 0 ? peak / d.keptBytes : 0;
+    state.counters["svg_MB"] = svgBytes / 1e6;
+}
+
+// As the print panel does it: the sheet as its metafile in slices from the
+// event loop onto the SVG and its 96 dpi image at once, strokes of one pen
+// as one path, then both onto a clipboard (one in memory).
+void BM_PictureOther(benchmark::State& state, const QString& path)
+{
+    MeasurePictureOther(state, path, [](TcadBox& b, QSize paper, int dpi) {
+        platform::MemoryClipboardBackend memory;
+        platform::Clipboard clip(memory);
+        {
+            platform::SvgPicture picture(paper, dpi, 96);
+            {
+                platform::GdiCanvas g(&picture);
+                g.SetStrokeRunsEnabled(true);
+                UnseenProgress progress;
+                print::PictureJob job(b, g, progress, 0, false);
+                QEventLoop loop;
+                QObject::connect(&job, &print::PictureJob::Finished, &loop, &QEventLoop::quit);
+                job.Start();
+                loop.exec();
+            }
+            clip.SetPicture(picture.Svg(), picture.Image());
+        }
+        return memory.contents()->data(QStringLiteral("image/svg+xml")).size();
+    });
+}
+
+// The code before, for comparison: the sheet as its metafile in one step,
+// each stroke an element of its own, and the SVG read back for the image.
+void BM_PictureWholeStepOther(benchmark::State& state, const QString& path)
+{
+    MeasurePictureOther(state, path, [](TcadBox& b, QSize paper, int dpi) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&out);
+            svg.setResolution(dpi);
+            svg.setSize(paper);
+            svg.setViewBox(QRect(QPoint(0, 0), paper));
+            platform::GdiCanvas g(&svg);
+            b.DrawitMeta2(g, 0, false);
+        }
+        const double k = 96.0 / dpi;
+        QImage image(std::max(1, int(std::lround(paper.width() * k))),
+                     std::max(1, int(std::lround(paper.height() * k))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(out.data());
+        QPainter g(&image);
+        renderer.render(&g);
+        benchmark::DoNotOptimize(image.bits());
+        return out.data().size();
+    });
 }
 
 const bool kOtherFile = [] {
@@ -386,6 +506,13 @@ const bool kOtherFile = [] {
                                  [path](benchmark::State& s) { BM_PrintOther(s, path); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    for (const auto& [prefix, run] :
+         {std::pair{"BM_PictureOther/", &BM_PictureOther},
+          std::pair{"BM_PictureWholeStepOther/", &BM_PictureWholeStepOther}})
+        benchmark::RegisterBenchmark((prefix + name).c_str(),
+                                     [path, run = run](benchmark::State& s) { run(s, path); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/print_frame_turn.h"
+#include "canvas/redraw/metafile_sheet.h"
 #include "canvas/shapes.h"
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/picture_slots.h"
@@ -93,9 +94,9 @@ enum class SheetRun::Phase { PicturesUnder, Fills, Figures, Texts, PicturesOver,
 class SheetRun::Printer {
 public:
     Printer(TcadBox& b, platform::GdiCanvas& c, uint8_t bun, const PenWidths& w, bool kage,
-            Kind kind)
+            Kind kind, canvas::redraw::MetafileSheet* metafile = nullptr)
         : box(b), canvas(c), bun_No(bun), widths(w), kage_on(kage), kind_(kind),
-          turn(b, kind == Kind::Numbered)
+          turn(b, kind == Kind::Numbered), metafile_(metafile)
     {
     }
 
@@ -118,8 +119,11 @@ public:
                 box.services.fill().Ironuri_Draw(box, canvas, 1, bun_No);
                 canvas.Pen.Mode = platform::pmCopy;
                 canvas.Pen.Style = platform::psSolid;
-                // An empty figure list skips both figure passes.
-                phase = store.Fdata.size() > 0 ? Phase::Figures : Phase::PicturesOver;
+                // An empty figure list skips both figure passes; the
+                // metafile paints nothing more then.
+                phase = store.Fdata.size() > 0 ? Phase::Figures
+                        : metafile_           ? Phase::Done
+                                              : Phase::PicturesOver;
                 at = first;
                 --steps;
                 break;
@@ -156,6 +160,7 @@ private:
     bool kage_on;
     Kind kind_;
     canvas::PrintFrameTurn turn;
+    canvas::redraw::MetafileSheet* metafile_;
 
     void counted(bool reached)
     {
@@ -183,6 +188,13 @@ private:
 
     void figure(const Rdata& d, bool textPass)
     {
+        if (metafile_) {
+            if (textPass)
+                metafile_->Text(d);
+            else
+                metafile_->Figure(d);
+            return;
+        }
         if (d.glp > 15 || d.lay > 15 || box.MyDraw1->FRead_Check[d.glp][d.lay] != 2)
             return;
         if (textPass) {
@@ -326,6 +338,19 @@ SheetRun::SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix, i
 {
 }
 
+SheetRun::SheetRun(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No, bool kage_on,
+                   Kind kind)
+    : box_(box), canvas_(canvas), bun_No_(bun_No), kage_on_(kage_on), kind_(kind),
+      drawingsBefore_(canvas.Drawings())
+{
+}
+
+std::unique_ptr<SheetRun> SheetRun::Metafile(TcadBox& box, platform::GdiCanvas& pictureCanvas,
+                                             uint8_t bun_No, bool kage_on)
+{
+    return std::unique_ptr<SheetRun>(new SheetRun(box, pictureCanvas, bun_No, kage_on, Kind::Metafile));
+}
+
 SheetRun::~SheetRun() = default;
 
 bool SheetRun::Done() const { return phase_ == Phase::Done; }
@@ -336,6 +361,14 @@ bool SheetRun::Slice(size_t steps)
         return true;
     // Between slices the canvas keeps its own frame, so that a repaint of
     // the window meanwhile shows it where it is.
+    if (kind_ == Kind::Metafile) {
+        // The metafile's sheet moves and turns the frame as the whole
+        // picture does, and gives it back.
+        canvas::redraw::MetafileSheet sheet(box_, canvas_, bun_No_, kage_on_);
+        Printer p(box_, canvas_, bun_No_, widths_, kage_on_, kind_, &sheet);
+        p.run(phase_, at_, steps);
+        return Done();
+    }
     const SavedFrame saved(box_);
     if (kind_ == Kind::Numbered) {
         MoveToSheet(box_, bun_No_);

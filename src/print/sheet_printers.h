@@ -14,7 +14,9 @@
 // SheetRun prints the same sheet in slices, so that a long sheet leaves the
 // event loop its turns: each Slice goes on where the last one stopped and
 // draws exactly what the whole sheet would, in the same order. Between
-// slices the canvas has its own frame corners back.
+// slices the canvas has its own frame corners back. It draws the print
+// panel's picture output the same way, each figure as the metafile of the
+// print range draws it (`TcadBox::DrawitMeta2`).
 
 #include <array>
 #include <cstddef>
@@ -62,6 +64,10 @@ public:
     // The sheet in column ix, row iy of a frame of sheets across and down.
     SheetRun(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix, int32_t iy,
              const PenWidths& widths, bool kage_on);
+    // Print range `bun_No` as its metafile: the picture `TcadBox::DrawitMeta2`
+    // draws on `pictureCanvas`.
+    static std::unique_ptr<SheetRun> Metafile(TcadBox& box, platform::GdiCanvas& pictureCanvas,
+                                              uint8_t bun_No, bool kage_on);
     ~SheetRun();
     SheetRun(const SheetRun&) = delete;
     SheetRun& operator=(const SheetRun&) = delete;
@@ -76,9 +82,10 @@ public:
     bool Empty() const;
 
 private:
-    enum class Kind { Numbered, AcrossDown };
+    enum class Kind { Numbered, AcrossDown, Metafile };
     enum class Phase;
     class Printer;
+    SheetRun(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No, bool kage_on, Kind kind);
 
     TcadBox& box_;
     platform::GdiCanvas& canvas_;

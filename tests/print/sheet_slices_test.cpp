@@ -1,6 +1,7 @@
 // A sheet printed in slices draws exactly what the whole sheet draws, in
-// the same order, whatever the slice size, for every kind of sheet; between
-// slices the canvas has its own frame corners.
+// the same order, whatever the slice size, for every kind of sheet, the
+// print range's metafile among them; between slices the canvas has its own
+// frame corners.
 
 #include "print_fixture.h"
 
@@ -36,6 +37,9 @@ struct Drawing {
         s.data_add(storetest::Point(30, 25));
         s.data_add(storetest::Point(70, 50));
         s.data_add(storetest::Solid(2, 2, 18, 2, 10, 20, 2));
+        Rdata box = storetest::Line(3, 4, 33, 24);
+        box.ztyp = DrBox; // drawn by the metafile only
+        s.data_add(box);
         for (int i = 0; i < 4; ++i) {
             Rdata t = storetest::Text(s, QStringLiteral("T%1").arg(i));
             t.no = 5;
@@ -66,10 +70,11 @@ struct Printed {
 };
 
 // A sheet: numbered (0 to 4) or across and down (ix, iy), printed whole
-// or in slices of `steps`.
+// or in slices of `steps`; or a numbered print range as its metafile.
 struct SheetCase {
     int bun; // -1: across and down
     int ix, iy;
+    bool metafile = false;
 };
 
 Printed Print(Drawing& d, SheetCase c, size_t steps)
@@ -79,17 +84,20 @@ Printed Print(Drawing& d, SheetCase c, size_t steps)
     PageImage page(int(40 * kPmm), int(30 * kPmm));
     Printed out;
     if (steps == 0) {
-        if (c.bun >= 0)
+        if (c.metafile)
+            b.DrawitMeta2(page.canvas, uint8_t(c.bun), false);
+        else if (c.bun >= 0)
             print::PrintDrawit(b, page.canvas, uint8_t(c.bun), {}, false);
         else
             out.empty = print::PrintDrawit_misusitei(b, page.canvas, c.ix, c.iy, {}, false);
     } else {
         const double lx = b.Pleft_x, ly = b.Pleft_y, rx = b.PRight_x, ry = b.PRight_y;
         std::unique_ptr<print::SheetRun> run =
-            c.bun >= 0 ? std::make_unique<print::SheetRun>(b, page.canvas, uint8_t(c.bun),
-                                                           print::PenWidths{}, false)
-                       : std::make_unique<print::SheetRun>(b, page.canvas, c.ix, c.iy,
-                                                           print::PenWidths{}, false);
+            c.metafile  ? print::SheetRun::Metafile(b, page.canvas, uint8_t(c.bun), false)
+            : c.bun >= 0 ? std::make_unique<print::SheetRun>(b, page.canvas, uint8_t(c.bun),
+                                                             print::PenWidths{}, false)
+                         : std::make_unique<print::SheetRun>(b, page.canvas, c.ix, c.iy,
+                                                             print::PenWidths{}, false);
         double share = 0;
         int slices = 0;
         while (!run->Slice(steps)) {
@@ -118,8 +126,10 @@ Printed Print(Drawing& d, SheetCase c, size_t steps)
 
 TEST(SheetSlices, SlicesOfAnySizeDrawWhatTheWholeSheetDraws)
 {
-    const SheetCase sheets[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
-                                {-1, 1, 1}, {-1, 2, 1}, {-1, 2, 2}, {-1, 3, 3}};
+    const SheetCase sheets[] = {{0, 0, 0},        {1, 0, 0},        {2, 0, 0},
+                                {3, 0, 0},        {4, 0, 0},        {-1, 1, 1},
+                                {-1, 2, 1},       {-1, 2, 2},       {-1, 3, 3},
+                                {0, 0, 0, true},  {2, 0, 0, true},  {4, 0, 0, true}};
     for (const bool textsLast : {false, true})
         for (const bool picturesOver : {false, true})
             for (const double angle : {0.0, 30.0}) {
@@ -136,7 +146,8 @@ TEST(SheetSlices, SlicesOfAnySizeDrawWhatTheWholeSheetDraws)
                     ASSERT_GT(whole.drawings, 0u);
                     for (const size_t steps : {size_t(1), size_t(2), size_t(7), size_t(64), size_t(100000)}) {
                         const Printed sliced = Print(d, c, steps);
-                        const std::string where = "sheet " + std::to_string(c.bun) + " (" +
+                        const std::string where = (c.metafile ? "metafile " : "") +
+                                                  std::string("sheet ") + std::to_string(c.bun) + " (" +
                                                   std::to_string(c.ix) + "," + std::to_string(c.iy) +
                                                   ") slices of " + std::to_string(steps) +
                                                   (textsLast ? ", texts last" : "") +
@@ -149,6 +160,23 @@ TEST(SheetSlices, SlicesOfAnySizeDrawWhatTheWholeSheetDraws)
                     }
                 }
             }
+}
+
+TEST(SheetSlices, AMetafileOfNoFigurePaintsNothingAfterTheFills)
+{
+    // As the whole metafile: with no figure the pictures drawn over the
+    // figures are left out too.
+    for (const bool picturesOver : {false, true}) {
+        Drawing d;
+        d.pc.store().Fdata.clear();
+        d.pc.box->FBitDrawtyp = picturesOver;
+        d.pc.place(0, 0);
+        const Printed whole = Print(d, {0, 0, 0, true}, 0);
+        const Printed sliced = Print(d, {0, 0, 0, true}, 1);
+        EXPECT_EQ(sliced.calls, whole.calls) << picturesOver;
+        EXPECT_EQ(whole.calls.size(), picturesOver ? 1u : 2u) << picturesOver;
+        EXPECT_TRUE(sliced.image == whole.image) << picturesOver;
+    }
 }
 
 TEST(SheetSlices, AnEmptySheetAcrossAndDownStaysEmptyInSlices)

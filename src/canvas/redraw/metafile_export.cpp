@@ -1,9 +1,11 @@
 // The drawing painted onto a canvas the caller supplies: what the screen
 // shows, for the clipboard picture, and one print range through the print
 // primitives, for the print panel's picture output. Neither paints the
-// background, the paper or print frame or the grid, and neither can be
-// interrupted.
+// background, the paper or print frame or the grid. Each call draws the
+// whole; the print range also goes figure by figure (`MetafileSheet`), for
+// a picture drawn in slices.
 
+#include "canvas/redraw/metafile_sheet.h"
 #include "canvas/redraw/redraw.h"
 #include "canvas/shapes.h"
 #include "canvas/slots/fill_slots.h"
@@ -55,28 +57,6 @@ double IntoOneTurn(double a)
         a -= 360;
     return a;
 }
-
-// The print frame as it was, written back however the painting ends.
-class PrintFrameKeeper {
-public:
-    explicit PrintFrameKeeper(TcadBox& box)
-        : box_(box), lx_(box.Pleft_x), ly_(box.Pleft_y), rx_(box.PRight_x), ry_(box.PRight_y)
-    {
-    }
-    ~PrintFrameKeeper()
-    {
-        box_.Pleft_x = lx_;
-        box_.Pleft_y = ly_;
-        box_.PRight_x = rx_;
-        box_.PRight_y = ry_;
-    }
-    PrintFrameKeeper(const PrintFrameKeeper&) = delete;
-    PrintFrameKeeper& operator=(const PrintFrameKeeper&) = delete;
-
-private:
-    TcadBox& box_;
-    double lx_, ly_, rx_, ry_;
-};
 
 // Moves the print frame to sheet bun_No (2 right, 3 above, 4 beyond the
 // corner); other numbers leave it.
@@ -290,15 +270,44 @@ void TcadBox::DrawitMeta(platform::GdiCanvas& DrawCanvas, bool _han)
         services.picture().Picture_Draw(*this, DrawCanvas);
 }
 
+namespace canvas::redraw {
+
+MetafileSheet::MetafileSheet(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
+                             bool kage_on)
+    : box_(box), canvas_(printCanvas), bun_No_(bun_No), kage_on_(kage_on), lx_(box.Pleft_x),
+      ly_(box.Pleft_y), rx_(box.PRight_x), ry_(box.PRight_y)
+{
+    PrintSheet(box, bun_No);
+    h_ = box.SunPo.pri_kakudo;
+    px_ = box.Pleft_x;
+    py_ = box.Pleft_y;
+}
+
+MetafileSheet::~MetafileSheet()
+{
+    box_.Pleft_x = lx_;
+    box_.Pleft_y = ly_;
+    box_.PRight_x = rx_;
+    box_.PRight_y = ry_;
+}
+
+void MetafileSheet::Figure(const Rdata& rec)
+{
+    if (RecordOnEditableLayer(*box_.MyDraw1, rec))
+        PrintFigure(box_, rec, PrintTurn{h_, px_, py_}, canvas_, bun_No_, kage_on_);
+}
+
+void MetafileSheet::Text(const Rdata& rec)
+{
+    if (rec.ztyp == DrMozi && RecordOnEditableLayer(*box_.MyDraw1, rec))
+        PrintText(box_, rec, PrintTurn{h_, px_, py_}, canvas_, bun_No_, kage_on_);
+}
+
+} // namespace canvas::redraw
+
 void TcadBox::DrawitMeta2(platform::GdiCanvas& printCanvas, uint8_t bun_No, bool _kage_on)
 {
-    const PrintFrameKeeper keep(*this);
-    PrintSheet(*this, bun_No);
-    PrintTurn turn;
-    turn.h = SunPo.pri_kakudo;
-    turn.px = Pleft_x;
-    turn.py = Pleft_y;
-
+    canvas::redraw::MetafileSheet sheet(*this, printCanvas, bun_No, _kage_on);
     if (!FBitDrawtyp)
         services.picture().Picture_Print(*this, printCanvas, bun_No);
     services.fill().Ironuri_Draw(*this, printCanvas, 1, bun_No);
@@ -309,18 +318,12 @@ void TcadBox::DrawitMeta2(platform::GdiCanvas& printCanvas, uint8_t bun_No, bool
     if (store.Fdata.empty())
         return;
     const size_t first = static_cast<size_t>(std::max<int32_t>(store.Fhihyo_count, 0));
-    for (size_t i = first; i < store.Fdata.size(); ++i) {
-        const Rdata rec = store.Fdata[i];
-        if (RecordOnEditableLayer(store, rec))
-            PrintFigure(*this, rec, turn, printCanvas, bun_No, _kage_on);
-    }
+    for (size_t i = first; i < store.Fdata.size(); ++i)
+        sheet.Figure(store.Fdata[i]);
     // Texts last, over every other figure, while their frames are shown.
     if (FStrWakuView) {
-        for (size_t i = first; i < store.Fdata.size(); ++i) {
-            const Rdata rec = store.Fdata[i];
-            if (rec.ztyp == DrMozi && RecordOnEditableLayer(store, rec))
-                PrintText(*this, rec, turn, printCanvas, bun_No, _kage_on);
-        }
+        for (size_t i = first; i < store.Fdata.size(); ++i)
+            sheet.Text(store.Fdata[i]);
     }
     if (FBitDrawtyp)
         services.picture().Picture_Print(*this, printCanvas, bun_No);

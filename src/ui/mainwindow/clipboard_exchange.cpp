@@ -9,14 +9,13 @@
 #include "platform/gdi_canvas.h"
 #include "platform/message_box.h"
 #include "platform/process_runner.h"
+#include "platform/svg_picture.h"
 #include "ui/mainwindow/main_window.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
-#include <QSvgGenerator>
 
 namespace ui {
 
@@ -43,20 +42,13 @@ int CanvasPictureDpi(const TcadBox& canvas)
 
 QByteArray PictureSvg(QSize size, int dpi, const std::function<void(platform::GdiCanvas&)>& draw)
 {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setResolution(dpi);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("RyCAD"));
+    platform::SvgPicture picture(size, dpi);
     {
-        platform::GdiCanvas g(&svg);
+        platform::GdiCanvas g(&picture);
         draw(g);
         g.end(); // completes the picture
     }
-    return out.data();
+    return picture.Svg();
 }
 
 QByteArray CanvasPictureSvg(TcadBox& canvas, bool black)

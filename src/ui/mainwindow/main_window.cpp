@@ -445,11 +445,12 @@ void TFRycad1::FormDestroy()
 
 void TFRycad1::closeEvent(QCloseEvent* event)
 {
-    // A print still running stops first: its document does not go out, and
-    // none of its steps is left to come back to a closed window. One whose
+    // A print or a picture output still running stops first: its document
+    // does not go out, and none of its steps is left to come back to a
+    // closed window. A print whose
     // finished page is being written ends only once that turn, which this
     // close came from, returns: the window closes then, and asks then.
-    if (auto* print = dynamic_cast<TFrame8*>(MyFrame[7]); print && print->Job()) {
+    if (auto* print = dynamic_cast<TFrame8*>(MyFrame[7]); print && (print->Job() || print->PictureRun())) {
         print->StopJob();
         if (print->Job()) {
             print->AfterJob([this] { close(); });

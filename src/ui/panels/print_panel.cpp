@@ -13,6 +13,7 @@
 #include "platform/gdi_canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer_unit.h"
+#include "platform/svg_picture.h"
 #include "platform/text_file.h"
 #include "print/sheet_printers.h"
 #include "ui/controls/combo_calc.h"
@@ -20,7 +21,6 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/line_pitch_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
-#include "ui/mainwindow/clipboard_exchange.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"
@@ -33,21 +33,19 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QSpinBox>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -62,8 +60,10 @@ constexpr int kCentreAnchor = 4;
 constexpr uint8_t kLowerLeftAnchor = 2;
 // The frame type whose sheets lie across and down: its frame is never turned.
 constexpr uint8_t kSheetGrid = 3;
-// The picture put on the clipboard beside the drawing: the paper at the
-// screen's resolution.
+// The image put on the clipboard beside the SVG: the paper at the screen's
+// resolution, so that a program that takes only images pastes it at the
+// paper's size at 100 %, as it would the SVG; the drawing's detail is in the
+// SVG. It costs the paper, never the drawing: 14 MB for A2, 57 MB for A0.
 constexpr double kClipboardImageDpi = 96;
 
 constexpr std::array<PopupItem, 12> kScaleMenu{{
@@ -87,30 +87,6 @@ QToolButton* PrintTool(QWidget* parent, QStringView caption, QStringView hint)
     PanelHint(b, hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// The content of the print frame as the first sheet prints it, drawn on a
-// picture of the paper's size in printer pixels.
-QByteArray FramePictureSvg(TcadBox& box, platform::TNkPrinter& printer, bool kage_on)
-{
-    return PictureSvg(printer.PaperExtent(), printer.DPI().x(),
-                      [&](platform::GdiCanvas& g) { box.DrawitMeta2(g, 0, kage_on); });
-}
-
-QImage PictureImage(const QByteArray& svg, QSize paper, int dpi)
-{
-    const double k = dpi > 0 ? kClipboardImageDpi / dpi : 1;
-    const QSize size(std::max(1, int(std::lround(paper.width() * k))),
-                     std::max(1, int(std::lround(paper.height() * k))));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const int dotsPerMetre = qRound(kClipboardImageDpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    QSvgRenderer renderer(svg);
-    QPainter p(&image);
-    renderer.render(&p);
-    return image;
 }
 
 } // namespace
@@ -640,7 +616,7 @@ void TFrame8::ResumeFrame(bool placed)
 void TFrame8::PrintRun()
 {
     TcadBox* box = Context().canvas;
-    if (!box || job_)
+    if (!box || job_ || pictureJob_)
         return;
     if (!ren_pri_han) {
         RunJob([](print::PrintJob& job) { job.PrintCurrentDrawing(); });
@@ -675,6 +651,8 @@ void TFrame8::StopJob()
 {
     if (job_)
         job_->Abort();
+    if (pictureJob_)
+        pictureJob_->Abort();
 }
 
 void TFrame8::JobFinished()
@@ -703,21 +681,10 @@ void TFrame8::JobFinished()
 void TFrame8::PictureOut(Qt::MouseButton button)
 {
     TcadBox* box = Context().canvas;
-    if (!box || !SpeedButton4->isEnabled())
+    if (!box || !SpeedButton4->isEnabled() || job_ || pictureJob_)
         return;
-    platform::TNkPrinter& printer = Printer();
-    const bool kage_on = links_.jobSettings && links_.jobSettings().kage_on;
     if (button == Qt::LeftButton) {
-        const QByteArray svg = FramePictureSvg(*box, printer, kage_on);
-        const QImage image = PictureImage(svg, printer.PaperExtent(), printer.DPI().x());
-        platform::Clipboard& clip =
-            links_.clipboard ? *links_.clipboard : platform::Clipboard::System();
-        try {
-            clip.SetPicture(svg, image);
-        } catch (const platform::ClipboardError& e) {
-            platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgKind::Error,
-                                 platform::MbOK);
-        }
+        RunPicture(QString());
         return;
     }
     FileChooserRequest request;
@@ -730,9 +697,67 @@ void TFrame8::PictureOut(Qt::MouseButton button)
     QString name = answer.fileName;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".svg");
+    RunPicture(name);
+}
+
+void TFrame8::RunPicture(const QString& file)
+{
+    TcadBox* box = Context().canvas;
+    platform::TNkPrinter& printer = Printer();
+    const bool kage_on = links_.jobSettings && links_.jobSettings().kage_on;
+    // The content of the frame as the first sheet prints it, on a picture
+    // of the paper's size in printer pixels; the clipboard takes its pixel
+    // form beside it.
+    picture_ = std::make_unique<platform::SvgPicture>(printer.PaperExtent(), printer.DPI().x(),
+                                                      file.isEmpty() ? kClipboardImageDpi : 0);
+    pictureCanvas_ = std::make_unique<platform::GdiCanvas>(picture_.get());
+    // Strokes of one pen go into the picture as one path: the SVG holds the
+    // pen once a run rather than once a stroke, a few times smaller.
+    pictureCanvas_->SetStrokeRunsEnabled(true);
+    pictureFile_ = file;
+    progress_ = std::make_unique<Tprichk>(window());
+    pictureJob_ =
+        std::make_unique<print::PictureJob>(*box, *pictureCanvas_, *progress_, 0, kage_on);
+    if (links_.pause)
+        pictureJob_->SetPause(links_.pause);
+    connect(pictureJob_.get(), &print::PictureJob::Finished, this, [this] { PictureFinished(); });
+    pictureJob_->Start();
+}
+
+void TFrame8::PictureFinished()
+{
+    // The job is still inside its own step: it and its window go once that
+    // has returned.
+    print::PictureJob* job = pictureJob_.release();
+    Tprichk* progress = progress_.release();
+    job->deleteLater();
+    progress->deleteLater();
+    // Ending the canvas completes the picture.
+    pictureCanvas_.reset();
+    const std::unique_ptr<platform::SvgPicture> picture = std::move(picture_);
+    const QString file = std::exchange(pictureFile_, QString());
+    // A stopped picture is never used: the clipboard and a file keep what
+    // they held.
+    if (job->Cancelled())
+        return;
+    if (job->Failed()) {
+        platform::MessageDlg(job->ErrorText(), platform::MsgKind::Error, platform::MbOK);
+        return;
+    }
+    if (file.isEmpty()) {
+        platform::Clipboard& clip =
+            links_.clipboard ? *links_.clipboard : platform::Clipboard::System();
+        try {
+            clip.SetPicture(picture->Svg(), picture->Image());
+        } catch (const platform::ClipboardError& e) {
+            platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgKind::Error,
+                                 platform::MbOK);
+        }
+        return;
+    }
     QString error;
-    if (!platform::TextFile::SaveBytes(name, FramePictureSvg(*box, printer, kage_on), &error))
-        platform::MessageDlg(QStringLiteral("%1 に保存できませんでした。\n%2").arg(name, error),
+    if (!platform::TextFile::SaveBytes(file, picture->Svg(), &error))
+        platform::MessageDlg(QStringLiteral("%1 に保存できませんでした。\n%2").arg(file, error),
                              platform::MsgKind::Error, platform::MbOK);
 }
 

@@ -8,6 +8,7 @@
 // The panel reaches the main window only through its links, so it and its
 // tests stand without the window.
 
+#include "print/picture_job.h"
 #include "print/print_jobs.h"
 #include "ui/panels/command_panel.h"
 
@@ -25,6 +26,8 @@ class TComboCalc;
 
 namespace platform {
 class Clipboard;
+class GdiCanvas;
+class SvgPicture;
 class TNkPrinter;
 }
 
@@ -122,9 +125,13 @@ public:
 
     // The running print job, null between jobs.
     print::PrintJob* Job() const { return job_.get(); }
-    // Stops the running print at once, its document thrown away. While the
-    // finished document is being written the job ends only once its own
-    // turn, below the caller, returns: `Job()` is still there then.
+    // The running picture output of "ｸﾘｯﾌﾟ出力", null between them.
+    print::PictureJob* PictureRun() const { return pictureJob_.get(); }
+    // Stops the running print at once, its document thrown away, or the
+    // running picture output, the clipboard and the file left as they were.
+    // While a print's finished document is being written the job ends only
+    // once its own turn, below the caller, returns: `Job()` is still there
+    // then.
     void StopJob();
     // `then` runs from the event loop once the running job has ended.
     void AfterJob(std::function<void()> then) { afterJob_ = std::move(then); }
@@ -166,6 +173,10 @@ private:
     void ResumeFrame(bool placed);
     void RunJob(const std::function<void(print::PrintJob&)>& start);
     void JobFinished();
+    // The picture of the frame drawn in slices, then onto the clipboard
+    // (`file` empty) or into the file.
+    void RunPicture(const QString& file);
+    void PictureFinished();
     void TookAngle();
     void FramePlacedNotice() { Outputs(true); }
     void FrameReleasedNotice() { Outputs(false); }
@@ -177,6 +188,13 @@ private:
     std::unique_ptr<Tprichk> progress_;
     std::unique_ptr<print::PrintJob> job_;
     std::function<void()> afterJob_;
+    // The picture output running: the picture, the canvas drawing on it
+    // (which goes before it), its job, and the file it goes into (empty:
+    // the clipboard).
+    std::unique_ptr<platform::SvgPicture> picture_;
+    std::unique_ptr<platform::GdiCanvas> pictureCanvas_;
+    std::unique_ptr<print::PictureJob> pictureJob_;
+    QString pictureFile_;
 };
 
 } // namespace ui

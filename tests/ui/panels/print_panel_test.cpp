@@ -668,7 +668,11 @@ TEST_F(PrintedPanel, ContinuousPrintingLoadsTheFirstFileAndPrintsEveryFileInOrde
 TEST_F(PrintedPanel, ThePictureOfTheFrameGoesToTheClipboardOrIntoAFile)
 {
     auto p = ready();
+    const auto drawn = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p->PictureRun() == nullptr; }, 20000));
+    };
     QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+    drawn();
     const QMimeData* held = memory.contents();
     ASSERT_NE(held, nullptr);
     const QByteArray svg = held->data(QStringLiteral("image/svg+xml"));
@@ -701,6 +705,7 @@ TEST_F(PrintedPanel, ThePictureOfTheFrameGoesToTheClipboardOrIntoAFile)
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.svg")}).isEmpty());
     popups.fileAnswer = {true, dir.filePath(QStringLiteral("frame"))};
     QTest::mouseClick(p->SpeedButton4, Qt::RightButton);
+    drawn();
     QFile f(dir.filePath(QStringLiteral("frame.svg")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), svg);

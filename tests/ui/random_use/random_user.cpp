@@ -12,6 +12,7 @@
 #include "ui/dialogs/batch_file_chooser.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/panel_tools.h"
 #include "ui/panels/print_panel.h"
 
 #include <QAbstractButton>
@@ -593,11 +594,11 @@ public:
         // How often each kind of step comes, out of 100.
         static constexpr std::pair<int, Step (RandomUser::*)()> kinds[] = {
             {16, &RandomUser::actionStep}, {16, &RandomUser::panelStep},
-            {2, &RandomUser::printStep},
+            {2, &RandomUser::printStep}, {1, &RandomUser::pictureStep},
             {7, &RandomUser::windowControlStep}, {15, &RandomUser::clickStep},
             {16, &RandomUser::dragStep}, {5, &RandomUser::wheelStep},
             {12, &RandomUser::keyStep}, {8, &RandomUser::typeStep},
-            {2, &RandomUser::leaveStep}, {1, &RandomUser::toolWindowStep},
+            {1, &RandomUser::leaveStep}, {1, &RandomUser::toolWindowStep},
         };
         int roll = dice_.below(100);
         for (const auto& [weight, make] : kinds) {
@@ -630,25 +631,57 @@ private:
                 }};
     }
 
+    // 印刷 and the frame placed at `at`: the print panel, or null where a
+    // dialog stands in front.
+    ui::TFrame8* placePrintFrame(QPoint at)
+    {
+        w_.Action[18]->trigger(); // "印刷"
+        Settle();
+        auto* panel = dynamic_cast<ui::TFrame8*>(w_.MyFrame[7]);
+        if (!panel || FrontDialog())
+            return nullptr;
+        QTest::mouseMove(canvas(), at);
+        QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        return FrontDialog() ? nullptr : panel;
+    }
+
+    QPoint anywhereOnTheCanvas()
+    {
+        return QPoint(dice_.below(std::max(1, canvas()->width())),
+                      dice_.below(std::max(1, canvas()->height())));
+    }
+
     // 印刷, the frame placed where the pointer goes, and 印刷実行 into the
     // run's PDF file: the dialog closer stops the print at its progress
     // window, or waits for its end.
     Step printStep()
     {
-        const QPoint at(dice_.below(std::max(1, canvas()->width())),
-                        dice_.below(std::max(1, canvas()->height())));
+        const QPoint at = anywhereOnTheCanvas();
         return {QStringLiteral("print: 印刷, the frame placed at (%1, %2), 印刷実行").arg(at.x()).arg(at.y()),
                 [this, at] {
-                    w_.Action[18]->trigger(); // "印刷"
-                    Settle();
-                    auto* panel = dynamic_cast<ui::TFrame8*>(w_.MyFrame[7]);
-                    if (!panel || FrontDialog())
-                        return;
-                    QTest::mouseMove(canvas(), at);
-                    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, at);
-                    Settle();
-                    if (panel->SpeedButton1->isVisible() && panel->SpeedButton1->isEnabled() && !FrontDialog())
+                    ui::TFrame8* panel = placePrintFrame(at);
+                    if (panel && panel->SpeedButton1->isVisible() && panel->SpeedButton1->isEnabled())
                         QTest::mouseClick(panel->SpeedButton1, Qt::LeftButton);
+                }};
+    }
+
+    // 印刷, the frame placed where the pointer goes, and ｸﾘｯﾌﾟ出力 released
+    // with the left button (the clipboard) or the right (a file, whose
+    // chooser the dialog closer answers): the closer stops the picture at
+    // its progress window, or waits for its end.
+    Step pictureStep()
+    {
+        const QPoint at = anywhereOnTheCanvas();
+        const bool right = dice_.chance(30);
+        return {QStringLiteral("picture: 印刷, the frame placed at (%1, %2), ｸﾘｯﾌﾟ出力 with the %3 button")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(right ? QStringLiteral("right") : QStringLiteral("left")),
+                [this, at, right] {
+                    ui::TFrame8* panel = placePrintFrame(at);
+                    if (panel && panel->SpeedButton4->isVisible() && panel->SpeedButton4->isEnabled())
+                        QTest::mouseClick(panel->SpeedButton4, right ? Qt::RightButton : Qt::LeftButton);
                 }};
     }
 

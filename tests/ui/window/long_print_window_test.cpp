@@ -50,18 +50,6 @@ namespace {
 using ui::TFrame8;
 using ui::Tprichk;
 
-// The drawings tried, smallest first: the first whose print outlasts the
-// second the user waits (an optimised build prints 4 x 10^5 figures within
-// it). RYCAD_LONG_PRINT_FIGURES sets the one size.
-std::vector<int> FigureCounts()
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("RYCAD_LONG_PRINT_FIGURES", &ok);
-    if (ok && n > 0)
-        return {n};
-    return {400000, 2000000};
-}
-
 // The sizes of the files of `folder` this process holds open, those with
 // no name yet or removed among them.
 std::vector<qint64> OpenFilesIn(const QString& folder)
@@ -99,14 +87,6 @@ protected:
 private:
     const QElapsedTimer& clock_;
 };
-
-Tprichk* ShownProgress()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<Tprichk*>(top); p && p->isVisible())
-            return p;
-    return nullptr;
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -173,22 +153,7 @@ struct LongPrintTest : filetest::FileWindowTest {
         TcadBox& cad = *w->cadBox1;
         filetest::LeftClickAt(w->canvasWidget, QPoint(cad.Width / 2, cad.Height / 2));
         ASSERT_TRUE(panel->SpeedButton1->isEnabled());
-        const double x0 = std::min(cad.Pleft_x, cad.PRight_x), x1 = std::max(cad.Pleft_x, cad.PRight_x);
-        const double y0 = std::min(cad.Pleft_y, cad.PRight_y), y1 = std::max(cad.Pleft_y, cad.PRight_y);
-        Tdrawinp& store = *cad.MyDraw1;
-        for (int i = 0; i < n; ++i) {
-            const double u = double(i % 997) / 997, v = double(i % 991) / 991;
-            const double x = x0 + (x1 - x0) * u, y = y0 + (y1 - y0) * v;
-            if (i % 50 == 0) {
-                Rdata t = storetest::Text(store, QStringLiteral("T%1").arg(i));
-                t.mx1 = x, t.my1 = y, t.mx2 = x + 5, t.my2 = y;
-                store.Fdata.push_back(t);
-            } else if (i % 20 == 0) {
-                store.Fdata.push_back(storetest::Circle(x, y, 3));
-            } else {
-                store.Fdata.push_back(storetest::Line(x, y, x + (x1 - x0) * 0.01, y + (y1 - y0) * 0.02));
-            }
-        }
+        printwindow::FillFrame(cad, n);
     }
 };
 
@@ -215,7 +180,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
     for (const StopCase c : {StopCase{"中止", false}, StopCase{"Esc", true}}) {
         SCOPED_TRACE(c.how);
         const QByteArray before("%PDF-1.4 the print of yesterday");
-        const std::vector<int> counts = FigureCounts();
+        const std::vector<int> counts = printwindow::LongPrintFigureCounts();
         Tprichk* progress = nullptr;
         QElapsedTimer clock;
         std::unique_ptr<ProgressPaints> paints;
@@ -241,7 +206,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
             // The user looks for a second.
             while (clock.elapsed() < 1000 && panel->Job())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            progress = ShownProgress();
+            progress = printwindow::ShownProgress();
             if (progress)
                 break;
             paints.reset();
@@ -288,7 +253,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
 
         // The main window takes input again: the progress window is gone,
         // nothing modal stands over the window, the frame is still placed.
-        EXPECT_EQ(ShownProgress(), nullptr);
+        EXPECT_EQ(printwindow::ShownProgress(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(panel->SpeedButton1->isEnabled());
     }
@@ -301,7 +266,7 @@ TEST_F(LongPrintTest, TheProgressShowsAtOnceAndAStopEndsThePrintWithinASecond)
 TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
 {
     makeWindow();
-    placeFrameOverALargeDrawing(FigureCounts().front());
+    placeFrameOverALargeDrawing(printwindow::LongPrintFigureCounts().front());
     if (HasFatalFailure())
         return;
     const QByteArray before("%PDF-1.4 the print of yesterday");
@@ -324,7 +289,7 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     int paintsWhenFull = -1;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        Tprichk* p = ShownProgress();
+        Tprichk* p = printwindow::ShownProgress();
         if (!p || paintsWhenFull >= 0 || p->ProgressBar1->value() < p->ProgressBar1->maximum() ||
             !writing())
             return;
@@ -348,11 +313,12 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
     EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
-    EXPECT_EQ(ShownProgress(), nullptr);
+    EXPECT_EQ(printwindow::ShownProgress(), nullptr);
 }
 
-// A disk that fills while the page is written (the file stops growing
-// at a mebibyte and a half): the print fails with the system's reason, the
+// A disk that fills while the page is written (a file stops growing a
+// little past the mebibyte there before, where the print takes more): the
+// print fails with the system's reason, the
 // print of yesterday stays byte for byte and nothing is left beside it.
 TEST_F(LongPrintTest, APrintOntoAFullDiskFailsAndKeepsTheFileThereBefore)
 {
@@ -363,7 +329,7 @@ TEST_F(LongPrintTest, APrintOntoAFullDiskFailsAndKeepsTheFileThereBefore)
     const QByteArray before = PutPrintOfYesterday(pdf);
     ASSERT_FALSE(before.isEmpty());
     {
-        const testsupport::FileSizeLimit full(before.size() + (1 << 19));
+        const testsupport::FileSizeLimit full(before.size() + (1 << 16));
         printToItsEnd();
         ASSERT_EQ(panel->Job(), nullptr);
     }
@@ -375,7 +341,7 @@ TEST_F(LongPrintTest, APrintOntoAFullDiskFailsAndKeepsTheFileThereBefore)
     EXPECT_TRUE(HoldsBytes(pdf, before));
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
     EXPECT_TRUE(OpenFilesIn(work.path()).empty());
-    EXPECT_EQ(ShownProgress(), nullptr);
+    EXPECT_EQ(printwindow::ShownProgress(), nullptr);
 }
 
 // The PDF named is a link, to a file not there yet, to a link to one, or to
@@ -436,7 +402,7 @@ TEST_F(LongPrintTest, ClosingTheWindowStopsThePrintBeforeItAsks)
     for (const bool whileWritten : {false, true}) {
         SCOPED_TRACE(whileWritten ? "while the page is written" : "while the figures go out");
         makeWindow();
-        placeFrameOverALargeDrawing(FigureCounts().front());
+        placeFrameOverALargeDrawing(printwindow::LongPrintFigureCounts().front());
         if (HasFatalFailure())
             return;
         w->update_data = true;
@@ -472,7 +438,7 @@ TEST_F(LongPrintTest, ClosingTheWindowStopsThePrintBeforeItAsks)
         bool closed = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            Tprichk* p = ShownProgress();
+            Tprichk* p = printwindow::ShownProgress();
             if (closed || !p)
                 return;
             const bool full = p->ProgressBar1->value() >= p->ProgressBar1->maximum();
