@@ -219,6 +219,36 @@ TEST_F(LongPictureOutput, AStoppedSaveKeepsTheFileThereBefore)
     expectTheWindowTakesInputAgain();
 }
 
+// The main window closed while the picture is drawn: the picture stops
+// before the window asks whether to save, and the clipboard keeps what it
+// held.
+TEST_F(LongPictureOutput, ClosingTheWindowStopsThePictureBeforeItAsks)
+{
+    Tprichk* progress = startALongPicture(Qt::LeftButton);
+    ASSERT_NE(progress, nullptr) << "the picture ended within a second: make the drawing larger";
+    w->update_data = true;
+    bool stoppedWhenAsked = false;
+    int asked = 0;
+    const platform::MessageHandlerToken question =
+        platform::InstallMessageHandler([&](const platform::MessageRequest& r) {
+            if (r.text != QStringLiteral("現図面を保存しますか？"))
+                return platform::DefaultAnswer(r);
+            ++asked;
+            stoppedWhenAsked = panel->PictureRun() == nullptr && !busy();
+            return platform::MsgResult::Cancel;
+        });
+    w->close(); // the close box of the main window
+    settle();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(stoppedWhenAsked) << "the picture stopped before the question";
+    waitForTheEnd(int(clock.elapsed()) + 5000);
+    EXPECT_EQ(panel->PictureRun(), nullptr);
+    ASSERT_NE(memory.contents(), nullptr);
+    EXPECT_EQ(memory.contents()->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(clip.GetText(), QStringLiteral("copied before"));
+    EXPECT_TRUE(w->isVisible()) << "cancelled: the window stays";
+}
+
 TEST_F(LongPictureOutput, ThePictureLeftToItsEndIsTheMetafileOfTheFrame)
 {
     Tprichk* progress = startALongPicture(Qt::LeftButton);
