@@ -6,6 +6,7 @@
 
 #include "ui/mainwindow_file_fixture.h"
 
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "exchange/jwc_dxf_fixtures.h"
 #include "model/tdrawinp.h"
@@ -131,6 +132,28 @@ struct SelectionEndWindow : filetest::FileWindowTest {
             d->Button1->click(); // 変換
         });
     }
+    // The figures a step draws, counted as the full redraws it runs (each
+    // the whole drawing) and the figures it draws again one by one.
+    double figuresDrawnBy(const std::function<void()>& step)
+    {
+        RedrawSlots& r = box().services.redraw();
+        const auto drawit = r.Drawit;
+        const auto look = r.Zukei_Look;
+        int redraws = 0, oneByOne = 0;
+        r.Drawit = [&](TcadBox& b, bool phan, bool waku) {
+            ++redraws;
+            return drawit(b, phan, waku);
+        };
+        r.Zukei_Look = [&](TcadBox& b, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
+                           platform::Direct2DCanvas* d2) {
+            ++oneByOne;
+            look(b, f, selected, gdi, d2);
+        };
+        step();
+        r.Drawit = drawit;
+        r.Zukei_Look = look;
+        return double(redraws) * figures() + oneByOne;
+    }
     int marked() const
     {
         return int(std::count_if(box().MyDraw1->Fdata.begin(), box().MyDraw1->Fdata.end(),
@@ -142,7 +165,8 @@ struct SelectionEndWindow : filetest::FileWindowTest {
 
 // 1.5 x 10^5 lines, 7 500 texts and 7 500 circles, all selected: 全解除, and
 // Esc, each take the marks off within three full redraws and half a second,
-// the canvas then as it was before the selection, pixel for pixel.
+// drawing the drawing once, the canvas then as it was before the selection,
+// pixel for pixel.
 TEST_F(SelectionEndWindow, EndingASelectionOfALargeDrawingCostsAboutOneRedraw)
 {
     open(150000, 7500, 7500);
@@ -162,9 +186,11 @@ TEST_F(SelectionEndWindow, EndingASelectionOfALargeDrawingCostsAboutOneRedraw)
         ASSERT_EQ(marked(), figures());
         ASSERT_FALSE(shown() == before) << "the selection shows";
         const double redraw = fullRedraw();
-        const double took = SecondsOf([&] { end(*erase); });
+        double drawn = 0;
+        const double took = SecondsOf([&] { drawn = figuresDrawnBy([&] { end(*erase); }); });
         EXPECT_EQ(marked(), 0);
         EXPECT_LE(took, 3 * redraw + 0.5) << "a full redraw takes " << redraw << " s";
+        EXPECT_LE(drawn, figures()) << "the drawing drawn once";
         EXPECT_TRUE(shown() == before) << "the canvas as before the selection";
     }
 }
