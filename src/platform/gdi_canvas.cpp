@@ -1319,7 +1319,19 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
         return true;
     }
 
-    for (const QRect& r : clipRects_) {
+    // The clip rectangles come in bands from top to bottom, as a region lists
+    // them: only the bands between the line's top and bottom rows are looked
+    // at, and a rectangle the line's box misses is passed over before any
+    // arithmetic. A repaint clipped to a region of many pieces then costs
+    // about what one of few pieces does.
+    const i64 top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const i64 left = std::min(x1, x2), right = std::max(x1, x2);
+    const auto first = std::partition_point(clipRects_.begin(), clipRects_.end(),
+                                            [&](const QRect& r) { return r.bottom() < top; });
+    for (auto it = first; it != clipRects_.end() && it->top() <= bottom; ++it) {
+        const QRect& r = *it;
+        if (r.right() < left || r.left() > right)
+            continue;
         const i64 aLo = xMajor ? r.left() : r.top(), aHi = xMajor ? r.right() : r.bottom();
         const i64 bLo = xMajor ? r.top() : r.left(), bHi = xMajor ? r.bottom() : r.right();
         i128 lo = 0, hi = n - 1;
