@@ -200,13 +200,12 @@ TEST_F(SelectionEndWindow, EndingASelectionOfALargeDrawingCostsAboutOneRedraw)
 // alone, a range round a twelfth of the window's width and an eighth of its
 // height: about a hundred texts): 全解除 draws them again one by one, and the
 // repaint of their places, a region of hundreds of small pieces, costs about
-// one redraw. The
+// one redraw, on both back ends. The
 // least of three rounds is held to three full redraws, so that a busy moment
 // of the machine does not decide.
 TEST_F(SelectionEndWindow, EndingASelectionOfAHundredTextsCostsAboutOneRedraw)
 {
     open(150000, 7500, 7500);
-    const QImage before = shown();
     w->Action[4]->trigger(); // "消去"
     settle();
     auto* erase = dynamic_cast<ui::TFrame11*>(w->MyFrame[10]);
@@ -214,20 +213,25 @@ TEST_F(SelectionEndWindow, EndingASelectionOfAHundredTextsCostsAboutOneRedraw)
     for (QCheckBox* kind : {erase->CheckBox1, erase->CheckBox2, erase->CheckBox4})
         kind->setChecked(false); // 線, 点, 円
     const QRect range(QPoint(150, 100), QPoint(150 + box().Width / 12, 100 + box().Height / 8));
-    const double redraw = fullRedraw();
-    double least = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        clickCanvas(range.topLeft());
-        filetest::MoveOver(canvas(), range.bottomRight());
-        clickCanvas(range.bottomRight());
-        settle();
-        ASSERT_GT(marked(), 100);
-        ASSERT_LT(size_t(marked()), kManyPlaces) << "drawn one by one";
-        least = std::min(least, SecondsOf([&] { click(erase->SpeedButton12); })); // 全解除
-        EXPECT_EQ(marked(), 0);
-        EXPECT_TRUE(shown() == before) << "the canvas as before the selection";
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        box().FDi2D_han = direct2d;
+        const double redraw = fullRedraw();
+        const QImage before = shown();
+        double least = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            clickCanvas(range.topLeft());
+            filetest::MoveOver(canvas(), range.bottomRight());
+            clickCanvas(range.bottomRight());
+            settle();
+            ASSERT_GT(marked(), 100);
+            ASSERT_LT(size_t(marked()), kManyPlaces) << "drawn one by one";
+            least = std::min(least, SecondsOf([&] { click(erase->SpeedButton12); })); // 全解除
+            EXPECT_EQ(marked(), 0);
+            EXPECT_TRUE(shown() == before) << "the canvas as before the selection";
+        }
+        EXPECT_LE(least, 3 * redraw) << "a full redraw takes " << redraw << " s";
     }
-    EXPECT_LE(least, 3 * redraw) << "a full redraw takes " << redraw << " s";
 }
 
 // 5 x 10^4 texts "X" among 2 x 10^5 lines: 属変, a range round the sheet,
