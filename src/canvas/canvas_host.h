@@ -10,6 +10,8 @@
 
 #include "platform/tcolor.h"
 
+#include <cstddef>
+
 namespace platform {
 class InputProbe;
 }
@@ -23,12 +25,28 @@ struct HintBox {
     int fontHeight = 0;
 };
 
+// From this many places (figures, or pieces of a region) a repaint marks the
+// whole window instead: a region of that many pieces costs more to build,
+// and to clip the repaint to, than one repaint of the window.
+inline constexpr std::size_t kManyPlaces = 1000;
+
+// What a host has marked for repainting once `area` is added to `marked`:
+// the whole `window` from kManyPlaces pieces on.
+inline QRegion MarkedWith(const QRegion& marked, const QRegion& area, const QRect& window)
+{
+    const QRegion whole(window);
+    if (marked == whole)
+        return whole;
+    const QRegion joined = marked + (area & window);
+    return std::size_t(joined.rectCount()) >= kManyPlaces ? whole : joined;
+}
+
 class CanvasHost {
 public:
     virtual ~CanvasHost() = default;
 
     // Marks an area of the back buffer for repainting; the paint that follows
-    // redraws only the accumulated area.
+    // redraws only the accumulated area (MarkedWith).
     virtual void invalidate(const QRegion& region) = 0;
     virtual void invalidateAll() = 0;
 

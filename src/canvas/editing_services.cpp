@@ -13,6 +13,13 @@ void TcadBox::ALLCancel()
     Tdrawinp& store = *MyDraw1;
     if (store.Fdata.empty() || !FHaniAka_Cyu || !store.all_akakesi())
         return;
+    // Many figures drawn again one by one, and their texts' places marked,
+    // would cost many redraws: the window is repainted as the drawing now is.
+    if (MarkWholeWindowFor(store.FSakugaDatah.size())) {
+        FHaniAka_Cyu = false;
+        store.FSakugaDatah.clear();
+        return;
+    }
     const auto look = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         for (const Rsakuga entry : store.FSakugaDatah) {
             const int32_t i = entry.DataBan;

@@ -548,6 +548,10 @@ public:
     // once in their own pens and texts, and their places marked for the
     // next paint (RepaintLastEntries).
     void ShowEntriesFrom(size_t listedBefore);
+    // From kManyPlaces places on, marks the whole window for the next paint
+    // instead of each place, and tells so: the caller then leaves the places
+    // to that paint.
+    bool MarkWholeWindowFor(size_t places);
     // The figures the screen shows (the last redraw's draw list, last to
     // first) on another canvas, in screen pixels, without background, frame
     // or grid; `_han`: lines, arcs and points in black, texts with code 20.
@@ -628,7 +632,8 @@ public:
     // one operation, each drawn at once in XOR.
     void PrintWaku_Add();
     // Takes every selection mark off and redraws the figures that were shown
-    // selected in their own look (no full redraw).
+    // selected in their own look (no full redraw); many of them, the whole
+    // window is repainted once instead.
     void ALLCancel();
 
     // ---- Range selection (canvas/selection) ----

@@ -1128,6 +1128,17 @@ bool GdiCanvas::solidLineInside(i64 x1, i64 y1, i64 x2, i64 y2) const
            std::min(y1, y2) >= r.top() && std::max(y1, y2) <= r.bottom();
 }
 
+std::pair<const QRect*, const QRect*> GdiCanvas::clipBands(i64 top, i64 bottom) const
+{
+    const QRect* const begin = clipRects_.data();
+    const QRect* const end = begin + clipRects_.size();
+    const QRect* first =
+        std::partition_point(begin, end, [&](const QRect& r) { return r.bottom() < top; });
+    const QRect* last =
+        std::partition_point(first, end, [&](const QRect& r) { return r.top() <= bottom; });
+    return {first, last};
+}
+
 // (The caller counts the drawing.)
 void GdiCanvas::stepSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, std::uint32_t color, bool xorMode)
 {
@@ -1194,7 +1205,15 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
         return true;
     }
 
-    for (const QRect& r : clipRects_) {
+    // Only the bands between the line's top and bottom rows, and a rectangle
+    // the line's box misses passed over before any arithmetic: a repaint
+    // clipped to a region of many pieces costs about what one of few does.
+    const i64 left = std::min(x1, x2), right = std::max(x1, x2);
+    const auto [first, last] = clipBands(std::min(y1, y2), std::max(y1, y2));
+    for (const QRect* it = first; it != last; ++it) {
+        const QRect& r = *it;
+        if (r.right() < left || r.left() > right)
+            continue;
         const i64 aLo = xMajor ? r.left() : r.top(), aHi = xMajor ? r.right() : r.bottom();
         const i64 bLo = xMajor ? r.top() : r.left(), bHi = xMajor ? r.bottom() : r.right();
         i128 lo = 0, hi = n - 1;
@@ -2401,13 +2420,19 @@ bool Direct2DCanvas::directPieces(const QPointF* points, qsizetype count)
     const std::uint32_t colour = (TColorToRgb(Pen.Color) & 0xFFFFFF) | 0xFF000000u;
     uchar* const bits = g.bits_;
     const qsizetype stride = g.bytesPerLine_;
-    const std::vector<QRect>& rects = g.clipRects_;
+    // The clip's band of a pixel's row, found again only when the row changes.
+    int bandRow = INT_MIN;
+    std::pair<const QRect*, const QRect*> band{};
     CosmeticJoint joint;
     for (qsizetype i = 0; i + 1 < count; ++i) {
         const QPoint p = pixels[std::size_t(i)], q = pixels[std::size_t(i + 1)];
         cosmeticPiecePixels(p.x(), p.y(), q.x(), q.y(), joint, [&](int x, int y) {
-            for (const QRect& r : rects)
-                if (r.contains(x, y)) {
+            if (y != bandRow) {
+                bandRow = y;
+                band = g.clipBands(y, y);
+            }
+            for (const QRect* r = band.first; r != band.second; ++r)
+                if (r->left() <= x && x <= r->right()) {
                     reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
                     return;
                 }

@@ -57,6 +57,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 
@@ -336,6 +337,10 @@ private:
                     std::int64_t y2, std::int64_t& patternPos);
     bool canRasterize(const TPen& pen) const;
     bool solidLineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const;
+    // The clip rectangles of the bands that reach rows top..bottom: they come
+    // in bands from top to bottom, as a region lists them, so a drawing there
+    // need not look at the others.
+    std::pair<const QRect*, const QRect*> clipBands(std::int64_t top, std::int64_t bottom) const;
     void stepSolidLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                        std::uint32_t color, bool xorMode);
     void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);

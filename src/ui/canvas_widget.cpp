@@ -303,10 +303,9 @@ void CanvasWidget::redrawPending()
 
 void CanvasWidget::invalidate(const QRegion& region)
 {
-    const QRegion r = region & rect();
-    if (r.isEmpty())
+    if (!region.intersects(rect()))
         return;
-    pending_ += r;
+    pending_ = MarkedWith(pending_, region, rect());
     queueRedraw();
 }
 

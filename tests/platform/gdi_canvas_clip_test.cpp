@@ -186,4 +186,76 @@ TEST(GdiCanvasClip, AMatrixSetBeforeTheClipIsDroppedStillHolds)
     EXPECT_EQ(img, alone);
 }
 
+// Lines of every direction, solid, dashed and in XOR, and Direct2D
+// polylines, drawn through a clip region of hundreds of small pieces in many
+// bands (the places of texts a repaint redraws): each pixel inside the
+// region is what the same lines give without a clip, and none is drawn
+// outside it.
+TEST(GdiCanvasClip, LinesThroughARegionOfManyPiecesKeepEveryPixelInside)
+{
+    EnsureGuiApp();
+    QRegion region;
+    for (int i = 0; i < 300; ++i)
+        region += QRect((i * 37) % 190, (i * 53) % 140, 3 + i % 7, 2 + i % 5);
+    ASSERT_GT(region.rectCount(), 300);
+    const auto draw = [](GdiCanvas& c, TPenStyle style, TPenMode mode) {
+        c.Pen.Style = style;
+        c.Pen.Mode = mode;
+        c.Pen.Color = kRed;
+        c.Pen.Width = 1;
+        for (int i = 0; i < 60; ++i) {
+            c.MoveTo((i * 29) % 200, (i * 17) % 150);
+            c.LineTo((i * 71 + 13) % 200 - 20, (i * 43 + 7) % 150 + (i % 3 == 0 ? 0 : -10));
+        }
+        c.MoveTo(-50, 75);
+        c.LineTo(260, 75); // across, from outside to outside
+        c.MoveTo(100, -40);
+        c.LineTo(100, 200); // down, the same
+    };
+    // The same lines as the pieces of Direct2D polylines, which go out pixel
+    // by pixel.
+    const auto drawPieces = [](GdiCanvas& c) {
+        Direct2DCanvas d2(c);
+        d2.AntialiasMode = amAliased;
+        d2.Pen.Mode = pmCopy;
+        d2.Pen.Style = psSolid;
+        d2.Pen.Color = kRed;
+        d2.Pen.Width = 1;
+        d2.BeginDraw();
+        for (int i = 0; i < 60; ++i)
+            d2.DrawGeometry(QPolygonF{QPointF((i * 29) % 200, (i * 17) % 150),
+                                      QPointF((i * 71 + 13) % 200, (i * 43 + 7) % 150),
+                                      QPointF((i * 13 + 50) % 200, (i * 31 + 3) % 150)},
+                            false);
+        d2.EndDraw();
+    };
+    for (const auto& [style, mode] : {std::pair{psSolid, pmCopy}, std::pair{psDash, pmCopy},
+                                      std::pair{psSolid, pmXor}, std::pair{psClear, pmCopy}}) {
+        SCOPED_TRACE(style == psClear ? 99 : int(style) * 10 + int(mode));
+        QImage whole(200, 150, QImage::Format_RGB32), clipped(200, 150, QImage::Format_RGB32);
+        for (QImage* img : {&whole, &clipped}) {
+            img->fill(Qt::black);
+            GdiCanvas c(img);
+            if (img == &clipped)
+                c.SetClipRegion(region);
+            if (style == psClear)
+                drawPieces(c);
+            else
+                draw(c, style, mode);
+            c.end();
+        }
+        int inside = 0, painted = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool in = region.contains(QPoint(x, y));
+                const QRgb want = in ? whole.pixel(x, y) : qRgb(0, 0, 0);
+                inside += in && whole.pixel(x, y) != qRgb(0, 0, 0);
+                painted += whole.pixel(x, y) != qRgb(0, 0, 0);
+                ASSERT_EQ(clipped.pixel(x, y), want) << "at " << x << ", " << y;
+            }
+        EXPECT_GT(inside, 100) << "lines cross the pieces";
+        EXPECT_GT(painted, inside) << "and pass outside them";
+    }
+}
+
 } // namespace gdi_canvas_clip_test

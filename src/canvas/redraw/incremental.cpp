@@ -146,11 +146,6 @@ void TcadBox::Zukei_RedrawFrom(int32_t _kazu)
 
 namespace {
 
-// From this many places the whole window is marked instead: a region of that
-// many pieces costs more to build, and to clip the repaint to, than one
-// repaint of the window.
-constexpr size_t kManyPlaces = 1000;
-
 // Marks the pixels of the world box (x0, y0)-(x1, y1) for the next paint.
 void RepaintWorldBox(TcadBox& box, double x0, double y0, double x1, double y1)
 {
@@ -184,24 +179,23 @@ void RepaintPlaceOf(TcadBox& box, const Rdata& f, const QString& text)
     }
 }
 
-// Too many places to mark one by one: the whole window is.
-bool MarkedWholeFor(TcadBox& box, size_t places)
+} // namespace
+
+bool TcadBox::MarkWholeWindowFor(size_t places)
 {
     if (places < kManyPlaces)
         return false;
-    if (box.host)
-        box.host->invalidateAll();
+    if (host)
+        host->invalidateAll();
     return true;
 }
-
-} // namespace
 
 void TcadBox::RepaintLastEntries(int32_t _kazu)
 {
     const Tdrawinp& store = *MyDraw1;
     const int64_t High = static_cast<int64_t>(store.FSakugaData.size()) - 1;
     const int64_t first = _kazu <= High ? High - _kazu : 0;
-    if (High < first || MarkedWholeFor(*this, size_t(High - first + 1)))
+    if (High < first || MarkWholeWindowFor(size_t(High - first + 1)))
         return;
     const int64_t count = static_cast<int64_t>(store.Fdata.size());
     for (int64_t i = first; i <= High; ++i) {
@@ -215,7 +209,7 @@ void TcadBox::RepaintLastEntries(int32_t _kazu)
 
 void TcadBox::RepaintRecordPlaces(std::span<const Rdata> records, const QStringList& strings)
 {
-    if (MarkedWholeFor(*this, records.size()))
+    if (MarkWholeWindowFor(records.size()))
         return;
     for (const Rdata& f : records)
         RepaintPlaceOf(*this, f, f.ztyp == DrMozi ? strings.value(f.s) : QString());
