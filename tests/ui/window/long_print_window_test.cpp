@@ -394,9 +394,10 @@ TEST_F(LongPrintTest, APrintIntoALinkWritesTheFileAtItsEnd)
 }
 
 // The main window closed during a print, while the figures go out or while
-// the page is written: the print stops before the window asks whether to
-// save (the print of yesterday kept, nothing beside it, no job left), and
-// the question is asked once.
+// the page is written (where half a second into a large print falls): the
+// print stops before the window asks whether to save (the print of
+// yesterday kept, nothing beside it, no job left), and the question is
+// asked once.
 TEST_F(LongPrintTest, ClosingTheWindowStopsThePrintBeforeItAsks)
 {
     for (const bool whileWritten : {false, true}) {
@@ -442,7 +443,9 @@ TEST_F(LongPrintTest, ClosingTheWindowStopsThePrintBeforeItAsks)
             if (closed || !p)
                 return;
             const bool full = p->ProgressBar1->value() >= p->ProgressBar1->maximum();
-            if (whileWritten ? !(full && writing()) : (clock.elapsed() < 500 || full))
+            // While the figures go out: as soon as the progress shows, which
+            // an optimised build of this drawing ends within half a second.
+            if (whileWritten ? !(full && writing()) : full)
                 return;
             closed = true;
             w->close(); // the close box of the main window
