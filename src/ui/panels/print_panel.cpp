@@ -655,14 +655,19 @@ void TFrame8::StopJob()
         pictureJob_->Abort();
 }
 
+template <class Run>
+Run* TFrame8::LetGo(std::unique_ptr<Run>& running)
+{
+    Run* job = running.release();
+    job->deleteLater();
+    if (Tprichk* progress = progress_.release())
+        progress->deleteLater();
+    return job;
+}
+
 void TFrame8::JobFinished()
 {
-    // The job is still inside its own step: it and its window go once that
-    // has returned.
-    print::PrintJob* job = job_.release();
-    Tprichk* progress = progress_.release();
-    job->deleteLater();
-    progress->deleteLater();
+    print::PrintJob* job = LetGo(job_);
     // The files of a continuous job were opened under the panel.
     ResumeFrame(jobFramePlaced_);
     if (afterJob_)
@@ -726,12 +731,7 @@ void TFrame8::RunPicture(const QString& file)
 
 void TFrame8::PictureFinished()
 {
-    // The job is still inside its own step: it and its window go once that
-    // has returned.
-    print::PictureJob* job = pictureJob_.release();
-    Tprichk* progress = progress_.release();
-    job->deleteLater();
-    progress->deleteLater();
+    print::PictureJob* job = LetGo(pictureJob_);
     // Ending the canvas completes the picture.
     pictureCanvas_.reset();
     const std::unique_ptr<platform::SvgPicture> picture = std::move(picture_);

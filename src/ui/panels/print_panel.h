@@ -177,6 +177,11 @@ private:
     // (`file` empty) or into the file.
     void RunPicture(const QString& file);
     void PictureFinished();
+    // The job that has ended is still inside its own step: it and the
+    // progress window go once that has returned. The job, to be read until
+    // then.
+    template <class Run>
+    Run* LetGo(std::unique_ptr<Run>& running);
     void TookAngle();
     void FramePlacedNotice() { Outputs(true); }
     void FrameReleasedNotice() { Outputs(false); }
