@@ -609,7 +609,7 @@ QString TFrame31::FailedRunMessage(const platform::ProcessRunner::Outcome& outco
     if (lines.size() > kLines)
         lines = lines.mid(lines.size() - kLines);
     if (!lines.isEmpty())
-        text += QStringLiteral("\n\n");
+        text += u'\n';
     for (QString& l : lines) {
         l = l.trimmed();
         if (l.size() > kWidth)
