@@ -17,6 +17,8 @@
 // The print panel's picture output ("ｸﾘｯﾌﾟ出力") of the same sheet onto the
 // clipboard is measured the same way (`PictureOther/<file>`), beside the
 // one step that did it before, for comparison (`PictureWholeStepOther`).
+// RYCAD_BENCH_KEEP_PDF names a file the print of the other drawing is
+// copied to, for reading its page's content afterwards.
 //
 //   ./build-rel/bench/print_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //   RYCAD_BENCH_PRINT_FILE=/dev/shm/r2018_partner.dxf ./build-rel/bench/print_bench --benchmark_filter=Other
@@ -49,6 +51,7 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -406,6 +409,9 @@ void BM_PrintOther(benchmark::State& state, const QString& path)
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak_over_drawing"] = d.keptBytes > 0 ? peak / d.keptBytes : 0;
     state.counters["pdf_MB"] = double(QFileInfo(d.dir.filePath(QStringLiteral("other.pdf"))).size()) / 1e6;
+    // To read the page's content afterwards (see bench/README.md).
+    if (const char* keep = std::getenv("RYCAD_BENCH_KEEP_PDF"))
+        QFile::copy(d.dir.filePath(QStringLiteral("other.pdf")), QString::fromLocal8Bit(keep));
 }
 
 // A progress window nobody looks at.

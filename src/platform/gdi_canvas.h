@@ -289,10 +289,11 @@ public:
     // straight pieces fine enough for the surface.
     bool TakesCurves() const;
     // The elliptic arc c + u cos t + v sin t for t from t0 to t1 (radians,
-    // either way; a whole turn or more the closed ellipse), in device pixels
-    // as they stand, not cut to whole ones, stroked with the pen. On a
-    // printer's page: cubic pieces of at most a quarter turn, each within
-    // 0.02 pixels of the true curve, joining the run of the pen. With
+    // either way; a whole turn or more the closed ellipse), given in device
+    // pixels as they stand, not cut to whole ones, stroked with the pen. On
+    // a printer's page: cubic pieces of at most a quarter turn, each within
+    // 0.02 pixels of the true curve, their points then cut toward zero to
+    // whole pixels as every printed point is, joining the run of the pen. With
     // `dashes` (lengths along the curve in device pixels: dash, gap, dash,
     // gap...) the pen dashes it from t0 on as the page's own pattern, a
     // dash of no length a dot of a wider pen.

@@ -38,6 +38,12 @@ double GreaterSemiAxis(QPointF u, QPointF v)
     return std::sqrt((s + std::sqrt(std::max(0.0, s * s - 4 * d * d))) / 2);
 }
 
+// A point of the curve on the page's grid: cut toward zero to its whole
+// pixel, as every other point of a printed figure is, so that an arc ends
+// on the pixel a line ending there ends on. (A whole pixel also writes to
+// a page as a short number, where a fraction takes nine digits.)
+QPointF whole(QPointF p) { return QPointF(std::trunc(p.x()), std::trunc(p.y())); }
+
 struct CurveBuilder {
     const EllipticArc& arc;
     const QRectF& safe;
@@ -52,12 +58,15 @@ struct CurveBuilder {
         const QPointF p0 = arc.at(t0), p3 = arc.at(t1);
         const QPointF p1 = p0 + arc.tangent(t0) * k, p2 = p3 - arc.tangent(t1) * k;
         if (safe.contains(p0) && safe.contains(p1) && safe.contains(p2) && safe.contains(p3)) {
+            const QPointF q0 = whole(p0), q1 = whole(p1), q2 = whole(p2), q3 = whole(p3);
             if (!open) {
-                path.moveTo(p0);
+                path.moveTo(q0);
                 ++subpaths;
                 open = true;
+            } else if (q0 == q1 && q1 == q2 && q2 == q3) {
+                return; // within the pixel the curve stands at
             }
-            path.cubicTo(p1, p2, p3);
+            path.cubicTo(q1, q2, q3);
             ++pieces;
             return;
         }

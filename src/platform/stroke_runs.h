@@ -85,10 +85,11 @@ struct GdiCanvas::StrokeRun {
 
 // Adds to `path` the elliptic arc c + u cos t + v sin t for t from t0 to t1
 // (radians, either way; a whole turn or more is one turn, closed when
-// `closeWhole` says so) as cubic
-// pieces of at most a quarter turn, each within 0.02 of the true curve: the
-// parts within `safe`, the rest left out (the path then starts again where
-// the curve comes back). Answers the number of pieces added.
+// `closeWhole` says so) as cubic pieces of at most a quarter turn, each
+// within 0.02 of the true curve, their points then cut toward zero to whole
+// pixels as a printed figure's points are: the parts within `safe`, the
+// rest left out (the path then starts again where the curve comes back).
+// Answers the number of pieces added.
 qsizetype ArcCurvePath(QPainterPath& path, QPointF c, QPointF u, QPointF v, double t0,
                        double t1, const QRectF& safe, bool closeWhole);
 

@@ -206,11 +206,42 @@ void PrintRecords(PrintCanvas& pc, PdfPrinter& pdf)
 
 } // namespace
 
+// A point of the page's grid: a printed figure's points are cut toward zero
+// to whole pixels, so a point lies less than a pixel from where the mapping
+// puts it, toward zero.
+bool CutFrom(QPointF printed, QPointF exact)
+{
+    const auto cut = [](double p, double e) {
+        // (An exact value a hair from a whole pixel may fall either side.)
+        return p == std::trunc(e) || (std::fabs(e - std::round(e)) < 1e-7 && p == std::round(e));
+    };
+    return cut(printed.x(), exact.x()) && cut(printed.y(), exact.y());
+}
+
+bool Whole(const std::vector<Subpath>& paths)
+{
+    for (const Subpath& s : paths)
+        for (const Piece& pc : s.pieces)
+            for (const QPointF& q : pc.p)
+                if (q.x() != std::trunc(q.x()) || q.y() != std::trunc(q.y()))
+                    return false;
+    return true;
+}
+
+// How far the cut to whole pixels may take a curve of points cut toward
+// zero from the true one: its points stay in the pixel they lie in, a
+// pixel's diagonal at most; measured from the true curve moved by half a
+// pixel toward zero, half that.
+constexpr double kCutReach = std::numbers::sqrt2;
+
 // A circle of radius 400 mm at 1/1 on an A0 sheet: a 101-point outline of
 // it strays 0.22 mm from the circle. On the page it is cubic pieces of at
 // most 90 degrees, each the standard one (inner control points 4/3 tan(θ/4)
-// of the radius along the tangents), within 0.02 printer pixels of the
-// circle (0.0008 mm at 600 dpi).
+// of the radius along the tangents, within 0.02 printer pixels of the
+// circle), every point of them then cut to its whole pixel as the mapping's
+// every point is: the curve lies within 0.02 pixels and the half pixel's
+// diagonal of the circle moved half a pixel toward the page's origin (0.031
+// mm at 600 dpi).
 TEST(PrintedCurves, ALargeCircleIsCubicPiecesOnTheTrueCircle)
 {
     PrintCanvas pc;
@@ -228,30 +259,35 @@ TEST(PrintedCurves, ALargeCircleIsCubicPiecesOnTheTrueCircle)
     const double R = 400 * k;
     const std::vector<Subpath> paths = PagePaths(pdf.file);
     ASSERT_EQ(paths.size(), 1u);
-    const double departure = Departure(paths, {c, {R, 0}, {0, R}});
-    EXPECT_LE(departure, 0.02) << departure / k << " mm";
-    EXPECT_LE(departure / k, 0.02) << "mm";
+    const double departure = Departure(paths, {c - QPointF(0.5, 0.5), {R, 0}, {0, R}});
+    EXPECT_LE(departure, 0.02 + kCutReach / 2) << departure / k << " mm";
+    EXPECT_LE(departure / k, 0.031) << "mm";
     ASSERT_EQ(Curves(paths), paths[0].pieces.size());
-    double turned = 0;
-    for (const Piece& pc : paths[0].pieces) {
-        const QPointF a = pc.p[0] - c, e = pc.p[3] - c;
-        const double theta = std::acos(std::clamp(QPointF::dotProduct(a, e) / (R * R), -1.0, 1.0));
-        EXPECT_LE(theta, std::numbers::pi / 2 + 1e-9);
-        turned += theta;
-        // The tangents at the ends run the way the curve goes.
-        const double kappa = 4.0 / 3 * std::tan(theta / 4);
-        const double turn = a.x() * e.y() - a.y() * e.x() > 0 ? 1 : -1;
-        const QPointF ta = QPointF(-a.y(), a.x()) * turn, te = QPointF(-e.y(), e.x()) * turn;
-        EXPECT_LE(Length(pc.p[1] - (pc.p[0] + ta * kappa)), 2e-3);
-        EXPECT_LE(Length(pc.p[2] - (pc.p[3] - te * kappa)), 2e-3);
+    // Equal pieces from the circle's right, turning up the page as the
+    // drawing's angles do, each the standard cubic cut to whole pixels.
+    const size_t n = paths[0].pieces.size();
+    const double theta = 2 * std::numbers::pi / double(n);
+    EXPECT_LE(theta, std::numbers::pi / 2 + 1e-9);
+    EXPECT_LE(2.7253e-4 * R * std::pow(theta / (std::numbers::pi / 2), 6), 0.02);
+    const auto at = [&](double t) { return c + QPointF(R * std::cos(t), -R * std::sin(t)); };
+    const auto tangent = [&](double t) { return QPointF(-R * std::sin(t), -R * std::cos(t)); };
+    const double kappa = 4.0 / 3 * std::tan(theta / 4);
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        const double t0 = theta * double(i), t1 = theta * double(i + 1);
+        const Piece& p = paths[0].pieces[i];
+        EXPECT_TRUE(CutFrom(p.p[0], at(t0)));
+        EXPECT_TRUE(CutFrom(p.p[1], at(t0) + tangent(t0) * kappa));
+        EXPECT_TRUE(CutFrom(p.p[2], at(t1) - tangent(t1) * kappa));
+        EXPECT_TRUE(CutFrom(p.p[3], at(t1)));
     }
-    EXPECT_NEAR(turned, 2 * std::numbers::pi, 1e-6);
 }
 
 // A tilted ellipse (axes 120 and 60 mm, turned 30 degrees) printed with 600
 // dots a millimetre across and 300 down, its centre 40 mm left of the page:
 // the page's ellipse is the drawing's stretched and mirrored as the mapping
-// does, within 0.02 pixels, and what lies on the page is all there.
+// does, within 0.02 pixels and the cut to whole pixels, and what lies on
+// the page is all there.
 TEST(PrintedCurves, AnEllipseOfAStretchedMappingPartlyOffThePage)
 {
     PrintCanvas pc;
@@ -276,8 +312,9 @@ TEST(PrintedCurves, AnEllipseOfAStretchedMappingPartlyOffThePage)
     const std::vector<Subpath> paths = PagePaths(pdf.file);
     ASSERT_FALSE(paths.empty());
     EXPECT_GT(Curves(paths), 0u);
+    EXPECT_TRUE(Whole(paths));
     const double departure = Departure(paths, e);
-    EXPECT_LE(departure, 0.02);
+    EXPECT_LE(departure, 0.02 + kCutReach);
 
     std::vector<QPointF> printed;
     for (const Subpath& s : paths)
@@ -294,7 +331,7 @@ TEST(PrintedCurves, AnEllipseOfAStretchedMappingPartlyOffThePage)
         double nearest = 1e300;
         for (const QPointF& p : printed)
             nearest = std::min(nearest, Length(p - q));
-        EXPECT_LT(nearest, 1.0) << "the ellipse at " << i * 2 << " degrees";
+        EXPECT_LT(nearest, 0.1 + kCutReach) << "the ellipse at " << i * 2 << " degrees";
     }
     EXPECT_GT(onPage, 30);
 }
@@ -305,9 +342,10 @@ TEST(PrintedCurves, AnEllipseOfAStretchedMappingPartlyOffThePage)
 // dash while its length is below the dash's (ceil(dash / s) samples), and
 // starts the next one when it passes dash and gap (every ceil((dash + gap)
 // / s) samples). On the page each dash runs from its first sample to its
-// last, for the pixel form of a one-pixel pen and the pen-dot form of a
-// wider one alike: on a circle as the pen's own pattern along one curve, on
-// an ellipse (half as high) as a piece of it a dash.
+// last (cut to its whole pixels), for the pixel form of a one-pixel pen and
+// the pen-dot form of a wider one alike: on a circle as the pen's own
+// pattern along one curve, on an ellipse (half as high) as a piece of it a
+// dash.
 TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
 {
     struct Case {
@@ -358,11 +396,19 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
                 dashes.emplace_back(first, last);
         }
         ASSERT_EQ(marks.size(), dashes.size());
+        EXPECT_TRUE(Whole(paths));
         for (size_t i = 0; i < dashes.size(); ++i) {
-            EXPECT_LE(Length(marks[i].first - sample(dashes[i].first)), 0.02) << "dash " << i;
-            EXPECT_LE(Length(marks[i].second - sample(dashes[i].second)), 0.02) << "dash " << i;
+            SCOPED_TRACE(testing::Message() << "dash " << i);
+            if (cs.oneCurve) {
+                // Along the one curve the pattern's lengths put the ends.
+                EXPECT_LE(Length(marks[i].first - sample(dashes[i].first)), 0.02 + kCutReach);
+                EXPECT_LE(Length(marks[i].second - sample(dashes[i].second)), 0.02 + kCutReach);
+            } else {
+                EXPECT_TRUE(CutFrom(marks[i].first, sample(dashes[i].first)));
+                EXPECT_TRUE(CutFrom(marks[i].second, sample(dashes[i].second)));
+            }
         }
-        EXPECT_LE(Departure(paths, {c, {R, 0}, {0, -R * cs.henpei}}), 0.02);
+        EXPECT_LE(Departure(paths, {c, {R, 0}, {0, -R * cs.henpei}}), 0.02 + kCutReach);
     }
 }
 
