@@ -8,6 +8,7 @@
 #include "platform/tcolor.h"
 #include "kernel/geometry/points.h"
 #include "model/command_params.h"
+#include "model/file_inventory.h"
 #include "model/text_style.h"
 
 #include <QString>
@@ -86,19 +87,6 @@ struct DxfLayersKept {
     bool operator==(const DxfLayersKept&) const = default;
 };
 
-// What the open of a DXF file could not read of it, kept with the drawing so
-// that every save of it can name what the file written no longer holds: the
-// kinds of entity not read, with their counts; how many external references
-// the drawing inserts; the layouts' sheets left out, by name. Empty for the
-// program's own drawing.
-struct DxfNotReadKept {
-    std::map<QString, int64_t> kinds;
-    int64_t references = 0;
-    QStringList layouts;
-    bool empty() const { return kinds.empty() && references == 0 && layouts.isEmpty(); }
-    bool operator==(const DxfNotReadKept&) const = default;
-};
-
 struct DocumentSettings {
     TRRpapa Fpapa{};          // paper sizes
     uint8_t FPapa_No = 0;     // current paper, 0-14
@@ -137,5 +125,8 @@ struct DocumentSettings {
     // open and by a new drawing; no file but a DXF file carries them.
     DxfPlacement FDxfPlacement{};
     DxfLayersKept FDxfLayers{};
-    DxfNotReadKept FDxfNotRead{};
+    // The file the drawing came from and what it held that the drawing does
+    // not hold as it came: set by every open, emptied by a new drawing; no
+    // file carries it.
+    model::DrawingSource FSource{};
 };

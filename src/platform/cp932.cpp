@@ -1,5 +1,6 @@
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -143,6 +144,27 @@ QString FromCp932(QByteArrayView bytes)
 bool IsDiameterMark(char16_t c)
 {
     return c == 0x03C6 || c == 0x2300 || c == 0x2205 || c == 0x00D8;
+}
+
+std::vector<char32_t> Cp932Replaced(QStringView s)
+{
+    std::vector<char32_t> lacking;
+    if (isAscii(s))
+        return lacking;
+    const QByteArray whole = ToCp932(s);
+    if (whole.count('?') == s.count(u'?'))
+        return lacking;
+    for (qsizetype i = 0; i < s.size();) {
+        const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QStringView one = s.mid(i, n);
+        i += n;
+        if (one == u"?" || ToCp932(one) != "?")
+            continue;
+        const char32_t c = n == 2 ? QChar::surrogateToUcs4(one.at(0), one.at(1)) : one.at(0).unicode();
+        if (std::find(lacking.begin(), lacking.end(), c) == lacking.end())
+            lacking.push_back(c);
+    }
+    return lacking;
 }
 
 bool CanEncodeCp932(QStringView s)

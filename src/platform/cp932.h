@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace platform {
 
 // Encodes to CP932. A character CP932 cannot hold becomes "?". The usual
@@ -19,6 +21,10 @@ QByteArray ToCp932(QStringView s);
 // Decodes CP932. A byte sequence that is not CP932 becomes "?" and decoding
 // goes on after it.
 QString FromCp932(QByteArrayView bytes);
+
+// The characters of s that code page 932 has no form for, stand-ins aside:
+// those ToCp932 writes as "?", each once, in the order they come.
+std::vector<char32_t> Cp932Replaced(QStringView s);
 
 // True when every character of s survives a round trip through CP932 (a
 // stand-in does not: what falls back to another encoding keeps it).

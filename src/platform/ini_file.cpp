@@ -453,14 +453,20 @@ bool IniFile::updateFile()
     const bool toUtf8 = needsUtf8();
     const QByteArray bytes = toBytes();
     ReplacingFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly))
+    error_.clear();
+    if (!f.open(QIODevice::WriteOnly)) {
+        error_ = f.errorString();
         return false;
+    }
     if (f.write(bytes) != bytes.size()) {
+        error_ = f.errorString();
         f.cancelWriting();
         return false;
     }
-    if (!f.commit())
+    if (!f.commit()) {
+        error_ = f.errorString();
         return false;
+    }
     if (toUtf8) {
         // From now on the file is UTF-8: keep the lines as text.
         encoding_ = Encoding::Utf8Bom;

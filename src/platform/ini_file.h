@@ -59,6 +59,9 @@ public:
     // renamed over the target. False when the file could not be written (the
     // old file is then left as it was).
     bool updateFile();
+    // Why the last updateFile failed, in the system's words; empty after
+    // one that did not.
+    const QString& errorString() const { return error_; }
 
     // The bytes updateFile() would write.
     QByteArray toBytes() const;
@@ -97,6 +100,7 @@ private:
     void invalidate() { indexValid_ = false; }
 
     QString fileName_;
+    QString error_; // why the last updateFile failed
     Encoding encoding_ = Encoding::Cp932;
     std::vector<Line> lines_;
     // The odd last byte of a UTF-16 file, kept after everything else.

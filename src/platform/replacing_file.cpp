@@ -172,6 +172,31 @@ QString ReplacingFile::EndOfLinks(const QString& path, QString* why)
     return {};
 }
 
+QString ReplacingFile::TargetRefusal(const QString& target)
+{
+    const QString at = EndOfLinks(target);
+    if (at.isEmpty())
+        return {};
+    const QByteArray name = QFile::encodeName(at);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0)
+        return qt_error_string(EACCES);
+    return {};
+}
+
+QString ReplacingFile::FolderRefusal(const QString& target)
+{
+    QString at = EndOfLinks(target);
+    if (at.isEmpty())
+        at = QFileInfo(target).absoluteFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(at).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return {};
+}
+
 ReplacingFile::ReplacingFile(const QString& target) : target_(target)
 {
     // Every link is kept: the file at the end of them is replaced.
@@ -192,6 +217,10 @@ bool ReplacingFile::open(OpenMode mode)
     failedWrite_.clear();
     if (!linksWhy_.isEmpty()) {
         setErrorString(linksWhy_);
+        return false;
+    }
+    if (const QString refused = TargetRefusal(target_); !refused.isEmpty()) {
+        setErrorString(refused);
         return false;
     }
     const QFileInfo info(target_);

@@ -39,8 +39,19 @@ public:
     // links go round or the chain is too long to follow.
     static QString EndOfLinks(const QString& path, QString* why = nullptr);
 
+    // Why a file at the end of the links `target` is may not be replaced,
+    // in the system's words; empty when it may (or is not there). A file
+    // the user made read-only is refused for whoever writes it, the
+    // system's administrator too: the rename over it needs only the
+    // folder's permission, and would make light of the user's.
+    static QString TargetRefusal(const QString& target);
+    // Why no file can be made in the folder of `target`, in the system's
+    // words; empty when one can.
+    static QString FolderRefusal(const QString& target);
+
     // Creates the temporary file (write modes only). False, with the
-    // system's words in errorString(), when it cannot be made.
+    // system's words in errorString(), when it cannot be made or the
+    // target may not be replaced (TargetRefusal).
     bool open(OpenMode mode) override;
     // Flushes, syncs and closes the temporary file and renames it over the
     // target. False, with the reason in errorString(), when any of it failed

@@ -6,7 +6,9 @@
 
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_layer_names.h"
 #include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
 #include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
@@ -486,6 +488,25 @@ OpenTimes LeastTimesInTurn(First&& first, Second&& second, double bound)
 }
 
 // The DXF reader onto the canvas, on A2.
+// Saves the canvas's drawing as the window saves a DXF file, with the
+// layers' names `names`: true when it was written; what the writer says the
+// file lacks into `leftOut`.
+inline bool SaveDxfAsTheWindowDoes(TcadBox& cad, const dxf::LayerNameTable& names, const QString& path,
+                                   model::FileInventory& leftOut)
+{
+    const Tdrawinp& store = *cad.MyDraw1;
+    TDXF1 w(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList, cad.FMyMoziRetu);
+    w.DxfRead_Check = store.FRead_Check;
+    w.LayerNames = names;
+    w.Pen_color = cad.Pen_color;
+    w.placement = cad.FDxfPlacement;
+    w.layersKept = cad.FDxfLayers;
+    const bool written = w.DataOut(path, store.Fdata);
+    EXPECT_TRUE(written) << w.errorString().toStdString();
+    leftOut = w.leftOut();
+    return written;
+}
+
 struct DxfFileTest : CanvasTest {
     std::unique_ptr<TDXFin1> reader;
 

@@ -326,6 +326,72 @@ inline QByteArray Version8File()
     return b.b;
 }
 
+// Every group of a header JwwHeader made shown and editable at 1/1, group 0
+// and each group's layer 0 the ones written to, every layer editable: the
+// header as a drawing of Jw_cad's has it. `memoBytes`: the length of the
+// header's comment.
+inline void EditableGroups(QByteArray& file, qsizetype memoBytes)
+{
+    const qsizetype groups = 8 + 4 + 1 + memoBytes + 4 + 4;
+    const auto put = [&file](qsizetype at, const QByteArray& bytes) { file.replace(at, bytes.size(), bytes); };
+    for (int g = 0; g < 16; ++g) {
+        const qsizetype at = groups + 148 * g;
+        put(at, Bytes{}.u32(g == 0 ? 3 : 2).b);
+        put(at + 8, Bytes{}.f64(1).b);
+        for (int l = 0; l < 16; ++l)
+            put(at + 20 + 8 * l, Bytes{}.u32(l == 0 ? 3 : 2).b);
+    }
+}
+
+// A plan as Jw_cad writes one (version 600), on A3, with what this
+// program's drawing has no place for: its records in the order they were
+// drawn (a line of a curve, a text, a line, a dimension, then two
+// insertions), the insertions of definition 0 "窓" (a line) at (10, 20)
+// and of definition 1 "扉" (a line and an arc) at (50, 20), and a third
+// definition "未使用" that nothing inserts; its header's sky-view radius at
+// 50 and every setting a new drawing has otherwise at 0.
+inline QByteArray JwCadPlanWithBlocks()
+{
+    HeaderProbes p;
+    p.zumen = 3;
+    p.memo = platform::ToCp932(u"平面図");
+    p.tenkuuEnkoR = 50;
+    QByteArray header = JwwHeader(600, p);
+    EditableGroups(header, p.memo.size());
+    Bytes b;
+    b.raw(header).count(6);
+    Bytes::Head curve;
+    curve.group = 1; // a line of a curve
+    b.newClass("CDataSen").head(curve).line(-100, -50, 100, -50);                  // class 1, object 2
+    b.newClass("CDataMoji");                                                        // class 3
+    b.head({}).line(-50, 0, -40, 0).u32(1).f64(3).f64(3).f64(0.5).f64(0);           // object 4
+    b.str(platform::ToCp932(u"ＭＳ ゴシック")).str(platform::ToCp932(u"居間"));
+    b.ref(1).head({}).line(-100, 50, 100, 50);                                      // object 5
+    // A dimension of the width: its line, its value, and (from version 420)
+    // its SXF fields: two extension lines and four points.
+    b.newClass("CDataSunpou").head({});                                             // class 6, object 7
+    b.head({}).line(-100, -80, 100, -80);
+    b.head({}).line(-5, -78, 5, -78).u32(1).f64(2.5).f64(2.5).f64(0).f64(0);
+    b.str(platform::ToCp932(u"ＭＳ ゴシック")).str("200");
+    b.u16(0);
+    b.head({}).line(-100, -50, -100, -82);
+    b.head({}).line(100, -50, 100, -82);
+    for (int i = 0; i < 4; ++i)
+        b.point({}, true, i < 2 ? -100 : 100, -80, 0);
+    b.newClass("CDataBlock").head({}).f64(10).f64(20).f64(1).f64(1).f64(0).u32(0);  // class 8, object 9
+    b.ref(8).head({}).f64(50).f64(20).f64(1).f64(1).f64(0).u32(1);                  // object 10
+    b.u16(3); // the definition count, read as a reference
+    b.newClass("CDataList").head({}).u32(0).u32(1).u32(0).str(platform::ToCp932(u"窓")).count(1); // class 11, 12
+    b.ref(1).head({}).line(0, 0, 10, 0);                                            // object 13
+    b.ref(11).head({}).u32(1).u32(1).u32(0).str(platform::ToCp932(u"扉")).count(2);  // object 14
+    b.ref(1).head({}).line(0, 0, 9, 0);                                             // object 15
+    b.newClass("CDataEnko").head({}).f64(0).f64(0).f64(9).f64(0).f64(1.5707963267948966).f64(0).f64(1).u32(0); // 16, 17
+    b.ref(11).head({}).u32(2).u32(0).u32(0).str(platform::ToCp932(u"未使用")).count(1); // object 18
+    b.ref(1).head({}).line(0, 0, 5, 5);                                             // object 19
+    b.u32(0); // no pictures
+    return b.b;
+}
+
 // The fixed header of a JWS file.
 struct JwsHeaderValues {
     uint32_t version = 700;

@@ -134,6 +134,36 @@ TEST(ReplacingFile, TheFileReplacedKeepsItsPermissionsAndItsLink)
     }
 }
 
+// A file the user made read-only is not replaced by any writer, whoever
+// runs it (the rename over it needs only the folder's permission): the
+// open fails with the system's reason and the file stays; through a link
+// as well. A file the group may write is replaced. Where the folder takes
+// no file, its refusal says why.
+TEST(ReplacingFile, AReadOnlyFileIsRefusedWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("plan.ryj");
+    ASSERT_TRUE(Write(plan, "as the user left it"));
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0444), 0);
+    EXPECT_EQ(ReplacingFile::TargetRefusal(plan), qt_error_string(EACCES));
+    ReplacingFile f(plan);
+    EXPECT_FALSE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.errorString(), qt_error_string(EACCES));
+    const QString link = dir.filePath("latest.ryj");
+    ASSERT_TRUE(QFile::link(plan, link));
+    EXPECT_FALSE(Write(link, "over it"));
+    EXPECT_EQ(Read(plan), "as the user left it");
+    EXPECT_EQ(Entries(dir), (QStringList{"latest.ryj", "plan.ryj"}));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0464), 0);
+    EXPECT_EQ(ReplacingFile::TargetRefusal(plan), ::geteuid() == 0 ? QString() : qt_error_string(EACCES));
+    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0644), 0);
+    EXPECT_EQ(ReplacingFile::TargetRefusal(plan), QString());
+    EXPECT_EQ(ReplacingFile::TargetRefusal(dir.filePath("new.ryj")), QString()) << "a file not there yet";
+    EXPECT_EQ(ReplacingFile::FolderRefusal(plan), QString());
+    EXPECT_EQ(ReplacingFile::FolderRefusal(dir.filePath("gone/plan.ryj")), qt_error_string(ENOENT));
+}
+
 // Links to links, relative from their own folders, to a file there or one
 // not made yet: every link stays and the file at the chain's end is
 // written. Links that go round are refused with the system's words.

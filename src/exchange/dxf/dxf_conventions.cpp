@@ -1,5 +1,6 @@
 #include "exchange/dxf/dxf_conventions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -139,6 +140,16 @@ uint8_t SenSyu_No(const QString& name)
         if (upper == QLatin1String(n.name))
             return n.typ;
     return 1;
+}
+
+bool LineTypeDrawnSolid(const QString& name)
+{
+    const QString upper = name.trimmed().toUpper();
+    for (const char* solid : {"", "CONTINUOUS", "BYLAYER", "BYBLOCK"})
+        if (upper == QLatin1String(solid))
+            return false;
+    return std::none_of(kNamesRead.begin(), kNamesRead.end(),
+                        [&upper](const NameToType& n) { return upper == QLatin1String(n.name); });
 }
 
 int Pen_DxfColor(int pen)

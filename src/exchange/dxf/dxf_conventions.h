@@ -30,6 +30,10 @@ QString SenSyu_Description(int typ);
 // The line type of a line-type name (upper-cased first): 1 for a name not
 // in the table.
 uint8_t SenSyu_No(const QString& name);
+// Whether a line type of this name is drawn solid though it is none: a
+// name not in the table that is neither a solid line's nor "by layer" or
+// "by block" (a partner's own pattern, which a save writes solid).
+bool LineTypeDrawnSolid(const QString& name);
 
 // A pen's colour number (pen 1 cyan, 2 white, 3 green, 4 yellow, 5 red,
 // 6 blue, 7 magenta, 8 and 9 grey); any other pen is white.

@@ -51,7 +51,11 @@ public:
     {
         FigureStage& st = s.stage;
         st.blocks.push_back(BlockDefinition{baseX_, baseY_, {}});
+        st.blockNames.push_back(DecodeEscapes(s.text(name_)));
         st.intoBlock = static_cast<int32_t>(st.blocks.size() - 1);
+        // A layout's block holds its sheet: what its figures lack is the
+        // layout's, told as it.
+        st.intoLayoutBlock = IsPaperSpaceBlock(name_) || name_.toUpper() == "*MODEL_SPACE";
         if (!st.blockByName.contains(name_))
             st.blockByName.insert(name_, st.intoBlock);
         // An external reference (flag 4), or an overlay of one (8).
@@ -72,7 +76,11 @@ private:
 
 class EndBlkReader final : public EntityReader {
 public:
-    void Start(EntityScan& s) override { s.stage.intoBlock = -1; }
+    void Start(EntityScan& s) override
+    {
+        s.stage.intoBlock = -1;
+        s.stage.intoLayoutBlock = false;
+    }
     bool Pair(EntityScan&) override { return true; }
     void Finish(EntityScan&) override {}
 };

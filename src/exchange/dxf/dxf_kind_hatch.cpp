@@ -4,6 +4,7 @@
 
 #include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_kinds.h"
+#include "model/file_inventory.h"
 
 namespace dxf {
 
@@ -11,7 +12,11 @@ namespace {
 
 class HatchEntityReader final : public EntityReader {
 public:
-    void Start(EntityScan&) override { hatch_.Start(); }
+    void Start(EntityScan&) override
+    {
+        hatch_.Start();
+        gradient_ = false;
+    }
     bool Pair(EntityScan& s) override
     {
         switch (s.code) {
@@ -23,7 +28,18 @@ public:
         case 210:
         case 220:
         case 230:
+        // What every kind may carry beside: a weight, a transparency, a
+        // line-type scale, a thickness.
+        case 370:
+        case 440:
+        case 48:
+        case 39:
             return false;
+        case 450:
+            // A gradient's two colours: the fill is drawn in one.
+            gradient_ = s.integer(0) == 1;
+            hatch_.Pair(s.code, s.number(0));
+            return true;
         default:
             hatch_.Pair(s.code, s.number(0));
             return true;
@@ -32,6 +48,8 @@ public:
     void Finish(EntityScan& s) override
     {
         FigureStage& st = s.stage;
+        if (gradient_ && st.onModel())
+            ++st.lacks.heldAs[int(model::Lack::GradientsAsSolids)];
         const KindAttributes& a = *st.attributes;
         const double tolerance = kHatchChordTolerance * st.leastScale();
         const Rdata solid = st.solidOf(a), line = st.record(DrSen, LineTypeInRange(a.typ), a.col),
@@ -49,6 +67,7 @@ public:
 
 private:
     HatchReader hatch_;
+    bool gradient_ = false;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/points.h"
 #include "kernel/strings.h"
+#include "model/file_inventory.h"
 
 #include <cmath>
 #include <limits>
@@ -119,8 +120,12 @@ public:
             add(s, kind_ == TextKind::MText, pen);
             break;
         case TextKind::Attrib:
+            // A value shown goes back as a plain text; one hidden not at all.
             if ((flags_ & 1) == 0)
                 add(s, false, pen);
+            if (s.stage.onModel())
+                ++((flags_ & 1) == 0 ? s.stage.lacks.heldAs[int(model::Lack::AttributesAsTexts)]
+                                     : s.stage.lacks.attributesHidden);
             break;
         case TextKind::Attdef:
             if (s.stage.intoBlock < 0 && (flags_ & 2) == 0) {

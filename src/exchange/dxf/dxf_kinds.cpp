@@ -1,6 +1,7 @@
 #include "exchange/dxf/dxf_kinds.h"
 
 #include "exchange/dxf/dxf_ocs.h"
+#include "model/file_inventory.h"
 
 #include <array>
 
@@ -42,6 +43,11 @@ namespace {
 using P = KindPlane;
 using A = KindAttributesRead;
 
+// What a save makes of an entity of the kind drawn in the drawing. The
+// insertions (blocks, dimensions, tables) are counted by what they draw,
+// once the definitions are known.
+constexpr int Held(model::Lack lack) { return int(lack); }
+
 // LINE is the first row: the scan's loop reads its pairs in place.
 constexpr KindRow kKindRows[] = {
     {"LINE", P::World, A::Figure, true, "", MakeLineReader},
@@ -49,11 +55,11 @@ constexpr KindRow kKindRows[] = {
     {"ARC", P::Own, A::Figure, true, "", MakeArcReader},
     {"POINT", P::World, A::Figure, true, "", MakePointReader},
     {"TEXT", P::Own, A::Text, true, "", MakeTextReader},
-    {"MTEXT", P::World, A::Text, true, "", MakeMTextReader},
+    {"MTEXT", P::World, A::Text, true, "", MakeMTextReader, Held(model::Lack::MultilineTexts)},
     {"ATTRIB", P::Own, A::Text, true, "", MakeAttribReader},
     {"ATTDEF", P::Own, A::Text, true, "", MakeAttdefReader},
-    {"LWPOLYLINE", P::Own, A::Figure, true, "", MakeLwPolylineReader},
-    {"POLYLINE", P::ItsOwnWay, A::Figure, false, "VERTEX", MakePolylineReader},
+    {"LWPOLYLINE", P::Own, A::Figure, true, "", MakeLwPolylineReader, Held(model::Lack::PolylinesAsFigures)},
+    {"POLYLINE", P::ItsOwnWay, A::Figure, false, "VERTEX", MakePolylineReader, Held(model::Lack::PolylinesAsFigures)},
     {"VERTEX", P::World, A::Figure, true, "", MakeVertexReader},
     {"SEQEND", P::World, A::Figure, true, "VERTEX", MakeSeqendReader},
     {"BLOCK", P::World, A::None, false, "", MakeBlockReader},
@@ -64,10 +70,10 @@ constexpr KindRow kKindRows[] = {
     {"TRACE", P::Own, A::Figure, true, "", MakeTraceReader},
     {"3DFACE", P::World, A::Figure, true, "", MakeFaceReader},
     {"ELLIPSE", P::World, A::Figure, true, "", MakeEllipseReader},
-    {"SPLINE", P::World, A::Figure, true, "", MakeSplineReader},
-    {"HATCH", P::Own, A::Figure, false, "", MakeHatchReader},
-    {"LEADER", P::World, A::Figure, false, "", MakeLeaderReader},
-    {"MULTILEADER", P::World, A::Figure, false, "", MakeMultiLeaderReader},
+    {"SPLINE", P::World, A::Figure, true, "", MakeSplineReader, Held(model::Lack::SplinesAsLines)},
+    {"HATCH", P::Own, A::Figure, false, "", MakeHatchReader, Held(model::Lack::HatchesAsFigures)},
+    {"LEADER", P::World, A::Figure, false, "", MakeLeaderReader, Held(model::Lack::LeadersAsFigures)},
+    {"MULTILEADER", P::World, A::Figure, false, "", MakeMultiLeaderReader, Held(model::Lack::LeadersAsFigures)},
     // A table and the dimensions of other kinds are drawn from their block,
     // as a DIMENSION is; a table's block at its insertion point.
     {"ACAD_TABLE", P::World, A::Figure, false, "", MakeTableReader},

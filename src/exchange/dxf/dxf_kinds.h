@@ -70,6 +70,9 @@ struct KindRow {
     // vertices' for a polyline and its end), empty for its own.
     std::string_view attributesOf;
     std::unique_ptr<EntityReader> (*make)();
+    // What a save makes of an entity of the kind that the drawing draws
+    // (a polyline's lines and arcs): a model::Lack, -1 for the kind itself.
+    int heldAs = -1;
 };
 
 // The row of a keyword in `rows`, -1 for none, a row at a time: for tables
@@ -179,6 +182,9 @@ struct EntityScan {
     bool planeOf(Placement& at) const;
     // A pair of the entity's plane.
     void planePair();
+
+    // What the entity gives that the drawing has no place for.
+    EntityExtras extras;
 
     EntitySequence sequence;
     std::vector<MeshEdge> meshEdges;

@@ -55,6 +55,14 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
         entry.plotted = !Integer(v, plot) || plot != 0;
         break;
     }
+    case 370: {
+        // Only a weight of its own: -1 to -3 are by layer, by block and
+        // the default.
+        int w = -1;
+        if (!tableEntry && Integer(v, w) && w >= 0 && w <= 211)
+            entry.lineWeight = int16_t(w);
+        break;
+    }
     default:
         break;
     }
@@ -113,9 +121,37 @@ int32_t LayerTable::layerNotFound(QByteArrayView name)
     return n;
 }
 
+int32_t LayerTable::solidTypeOf(QByteArrayView name)
+{
+    if (const int32_t* kept = solidMemo_.find(name))
+        return *kept;
+    const int32_t found = solidTypeLookedUp(name);
+    solidMemo_.keep(name, found);
+    return found;
+}
+
+int32_t LayerTable::solidTypeLookedUp(QByteArrayView name)
+{
+    const QString decoded = text_(name).trimmed();
+    if (!LineTypeDrawnSolid(decoded))
+        return -1;
+    const QString folded = decoded.toUpper();
+    for (size_t i = 0; i < solidTypes_.size(); ++i)
+        if (solidTypes_[i].toUpper() == folded)
+            return int32_t(i);
+    // A damaged file may name any number: the first few are enough to tell.
+    constexpr size_t kMostTypes = 1000;
+    if (solidTypes_.size() >= kMostTypes)
+        return int32_t(kMostTypes - 1);
+    solidTypes_.push_back(decoded);
+    return int32_t(solidTypes_.size() - 1);
+}
+
 void LayerTable::pair(int code, QByteArrayView v)
 {
     LayerEntryPair(*entry_, code, v, tableEntry_, text_, pens_);
+    if (code == 6 && !tableEntry_)
+        entry_->solidType = solidTypeOf(v);
     if (code == 2) {
         entry_->LayBan = static_cast<int32_t>(layers_.size() - 1);
         entryName_ = v.toByteArray();

@@ -181,6 +181,14 @@ public:
         return typeLookedUp(name);
     }
 
+    // The line type of a name where it is drawn solid though it is none
+    // (LineTypeDrawnSolid): its index in solidTypes(), the first of its
+    // name in any case; -1 for any other.
+    int32_t solidTypeOf(QByteArrayView name);
+    const std::vector<QString>& solidTypes() const { return solidTypes_; }
+    // The entries, for what each layer gives its figures.
+    const std::vector<Rgaso>& entries() const { return layers_; }
+
     // A pair of a figure's layer (8), colour (62), true colour (420) or
     // line type (6), which the figure's kind keeps for the next of its kind,
     // with the colour number and true colour its pen came from and the
@@ -252,6 +260,7 @@ public:
 
 private:
     uint8_t typeLookedUp(QByteArrayView name);
+    int32_t solidTypeLookedUp(QByteArrayView name);
     int32_t layerNotFound(QByteArrayView name);
 
     std::vector<Rgaso>& layers_;
@@ -267,6 +276,8 @@ private:
     QHash<QByteArray, uint8_t> typeByName_;
     NameMemo<int32_t> layerMemo_;
     NameMemo<uint8_t> typeMemo_;
+    NameMemo<int32_t> solidMemo_;
+    std::vector<QString> solidTypes_;
     Rgaso* entry_ = nullptr;
     QByteArray entryName_;
     bool tableEntry_ = false;

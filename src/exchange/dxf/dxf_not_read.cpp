@@ -14,23 +14,12 @@ namespace dxf {
 namespace {
 
 constexpr qsizetype kMaxKinds = 20;
-constexpr qsizetype kMaxName = 32;
 constexpr size_t kLayoutsNamed = 10;
 constexpr size_t kScalesNamed = 10;
 
-// A name as the message shows it: at most kMaxName characters, and no
-// control character, which would break the message's lines.
-QString Shown(const QString& name)
-{
-    qsizetype n = name.size();
-    if (n > kMaxName)
-        n = name.at(kMaxName - 1).isHighSurrogate() ? kMaxName - 1 : kMaxName;
-    QString shown = name.left(n);
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control)
-            c = QChar(QChar::ReplacementCharacter);
-    return n < name.size() ? shown + QChar(0x2026) : shown;
-}
+// A name as the message shows it, as a save's report shows it: cut short,
+// with no control character to break the message's lines.
+QString Shown(const QString& name) { return model::ShownName(name); }
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
@@ -144,29 +133,57 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<cons
     return lines.join(u'\n');
 }
 
-DxfNotReadKept NotReadKept(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
-                           std::span<const LayoutLeftOut> layouts)
+QString KindInUserWords(const QString& kind)
 {
-    DxfNotReadKept kept{notRead, int64_t(references.size()), {}};
-    for (const LayoutLeftOut& l : layouts)
-        kept.layouts << l.name;
-    return kept;
+    struct Word {
+        const char* kind;
+        const char16_t* words;
+    };
+    static constexpr Word kWords[] = {
+        {"IMAGE", u"画像"},
+        {"WIPEOUT", u"背景マスク"},
+        {"SHAPE", u"図形 (SHAPE)"},
+        {"OLE2FRAME", u"OLEオブジェクト"},
+        {"OLEFRAME", u"OLEオブジェクト"},
+        {"3DSOLID", u"3Dソリッド"},
+        {"BODY", u"3Dソリッド"},
+        {"REGION", u"リージョン"},
+        {"MESH", u"メッシュ"},
+        {"SURFACE", u"サーフェス"},
+        {"PLANESURFACE", u"サーフェス"},
+        {"EXTRUDEDSURFACE", u"サーフェス"},
+        {"LOFTEDSURFACE", u"サーフェス"},
+        {"REVOLVEDSURFACE", u"サーフェス"},
+        {"SWEPTSURFACE", u"サーフェス"},
+        {"XLINE", u"構築線"},
+        {"RAY", u"放射線"},
+        {"ACAD_PROXY_ENTITY", u"プロキシ図形"},
+        {"PDFUNDERLAY", u"PDFの下敷き"},
+        {"DWFUNDERLAY", u"DWFの下敷き"},
+        {"DGNUNDERLAY", u"DGNの下敷き"},
+        {"LIGHT", u"ライト"},
+        {"HELIX", u"らせん"},
+        {"TOLERANCE", u"幾何公差"},
+        {"MLINE", u"マルチライン"},
+        {"INSERT", u"定義のないブロック挿入"},
+        {"DIMENSION", u"ブロックのない寸法"},
+    };
+    for (const Word& w : kWords)
+        if (kind == QLatin1String(w.kind))
+            return QString::fromUtf16(w.words);
+    // A name of the reader's own is in the user's words already.
+    const bool keyword = std::all_of(kind.begin(), kind.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return keyword ? QStringLiteral("図形 (%1)").arg(Shown(kind)) : kind;
 }
 
-QString NotWrittenNote(const DxfNotReadKept& kept)
+void AddNotRead(model::FileInventory& inventory, const std::map<QString, int64_t>& notRead,
+                std::span<const ExternalReference> references, std::span<const LayoutLeftOut> layouts)
 {
-    QStringList listed;
-    for (qsizetype i = 0; i < kept.layouts.size(); ++i) {
-        if (size_t(i) == kLayoutsNamed) {
-            listed << QStringLiteral("ほかのレイアウト %1 件").arg(kept.layouts.size() - qsizetype(kLayoutsNamed));
-            break;
-        }
-        listed << QStringLiteral("レイアウト ") + Shown(kept.layouts[i]);
-    }
-    if (kept.references > 0)
-        listed << QStringLiteral("外部参照 %1件").arg(kept.references);
-    ListKinds(kept.kinds, listed);
-    return listed.isEmpty() ? QString() : QStringLiteral("書き出していません: ") + listed.join(QStringLiteral(", "));
+    for (const LayoutLeftOut& l : layouts)
+        inventory.add(model::Lack::Layout, l.name);
+    inventory.add(model::Lack::ExternalReference, QString(), int64_t(references.size()));
+    for (const auto& [kind, count] : notRead)
+        inventory.add(model::Lack::KindNotRead, KindInUserWords(kind), count);
 }
 
 } // namespace dxf

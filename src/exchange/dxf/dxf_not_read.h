@@ -10,10 +10,10 @@
 // A reference's path is the partner's: it is shown and tested for
 // existence, never opened.
 //
-// The drawing keeps what was not read until the next open or a new drawing,
-// and every save of it names what the file written lacks, in the same words.
+// The drawing keeps what was not read in its inventory until the next open
+// or a new drawing, and every save of it names what the file written lacks.
 
-#include "model/document_settings.h"
+#include "model/file_inventory.h"
 
 #include <QString>
 
@@ -81,16 +81,15 @@ QString ScaleText(double modelPerPaper);
 QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
                        std::span<const LayoutLeftOut> layouts);
 
-// What the drawing keeps of the same, for its saves: the kinds with their
-// counts, the references counted, the layouts by name.
-DxfNotReadKept NotReadKept(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
-                           std::span<const LayoutLeftOut> layouts);
+// A kind of entity as a user knows it: "画像" for an IMAGE, "背景マスク"
+// for a WIPEOUT, "図形 (SHAPE)" for a kind with no word of its own; the
+// reader's own names of what it leaves out ("ポリラインの幅") as they are.
+QString KindInUserWords(const QString& kind);
 
-// What a file written from that drawing, of any kind, does not hold of the
-// file it came from, on one line for the message line: "書き出していません: "
-// and the layouts by name, the references counted, the kinds with their
-// counts ("書き出していません: レイアウト 平面図A1, 外部参照 2件"); empty when
-// the open read everything.
-QString NotWrittenNote(const DxfNotReadKept& kept);
+// Puts what the open did not read into the drawing's inventory, for every
+// save of it to name: the layouts by name, the references counted, the
+// kinds in the user's words with their counts.
+void AddNotRead(model::FileInventory& inventory, const std::map<QString, int64_t>& notRead,
+                std::span<const ExternalReference> references, std::span<const LayoutLeftOut> layouts);
 
 } // namespace dxf

@@ -216,6 +216,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         notRead.clear();
         externalReferences.clear();
         layoutsLeftOut.clear();
+        inventory = {};
     };
 
     FigureStage stage(figures, texts, notRead);
@@ -272,10 +273,41 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         QByteArrayView& raw = scan.raw;
 
         // A pair the kind left: layer, colour and line type, space and plane.
+        // A pair of what the drawing has no place for, which the kind left:
+        // a weight, a line type's pattern, a thickness, a height.
+        const auto notePair = [&](bool isText) {
+            EntityExtras& e = scan.extras;
+            switch (code) {
+            case 6:
+                if (!isText) {
+                    e.typeGiven = !Is(v, "BYLAYER");
+                    e.solidType = table.solidTypeOf(v);
+                }
+                break;
+            case 30:
+            case 31:
+            case 38: e.raised = e.raised || rd.numberOr(v, 0) != 0; break;
+            case 39: e.thick = e.thick || rd.numberOr(v, 0) != 0; break;
+            case 48: e.typeScale = e.typeScale || rd.numberOr(v, 1) != 1; break;
+            case 370: {
+                int w = -1;
+                if (Integer(v, w) && w >= 0 && w <= 211)
+                    e.weight = int16_t(w);
+                break;
+            }
+            case 440: {
+                int t = 0;
+                e.transparent = e.transparent || (Integer(v, t) && (t & 0x02000000) != 0);
+                break;
+            }
+            default: break;
+            }
+        };
         const auto commonPair = [&](int k) {
             const KindRow& row = rows[size_t(k)];
             if (row.attributes == KindAttributesRead::None)
                 return;
+            notePair(row.attributes == KindAttributesRead::Text);
             if (table.attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text, code, v, stage.layerIndex))
                 return;
             if (code == 67)
@@ -286,6 +318,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The values every entity starts from, then its kind's.
         const auto startEntity = [&](int k) {
             stage.space.start();
+            scan.extras = EntityExtras{};
             scan.hasNormal = false;
             scan.normalX = scan.normalY = scan.elevation = 0;
             scan.normalZ = 1;
@@ -303,6 +336,40 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // The figures of a complete entity, put onto the plan from its own
         // plane where it has one.
+        // What the complete entity has that the drawing has no place for:
+        // its kind's figures written in another form (outside definitions),
+        // its weight, line type, scale, transparency, thickness and height
+        // (in the model and its definitions). A polyline's vertices are the
+        // polyline's.
+        const auto tally = [&](const KindRow& row) {
+            if (row.attributes == KindAttributesRead::None || row.keyword == "VERTEX" || row.keyword == "SEQEND")
+                return;
+            StagedLacks& lacks = stage.lacks;
+            if (row.heldAs >= 0 && stage.onModel())
+                ++lacks.heldAs[row.heldAs];
+            if (!stage.inModel())
+                return;
+            const EntityExtras& e = scan.extras;
+            const Rgaso* layer = stage.layerIndex >= 0 && size_t(stage.layerIndex) < layers.size()
+                                     ? &layers[size_t(stage.layerIndex)]
+                                     : nullptr;
+            if (row.attributes == KindAttributesRead::Figure) {
+                const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
+                if (weight >= 0)
+                    ++lacks.weights[weight];
+                const int32_t solid = e.typeGiven ? e.solidType : layer ? layer->solidType : -1;
+                if (solid >= 0) {
+                    if (lacks.solidTypes.size() <= size_t(solid))
+                        lacks.solidTypes.resize(size_t(solid) + 1);
+                    ++lacks.solidTypes[size_t(solid)];
+                }
+                lacks.typeScales += e.typeScale;
+                lacks.thick += e.thick;
+            }
+            lacks.transparent += e.transparent;
+            const bool tilted = scan.hasNormal && (std::fabs(scan.normalX) > 1e-9 || std::fabs(scan.normalY) > 1e-9);
+            lacks.raised += e.raised || (row.plane != KindPlane::World && scan.elevation != 0) || tilted;
+        };
         const auto finishEntity = [&](int k) {
             onLayerZeroUnlessNamed(k);
             stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];
@@ -310,6 +377,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 stage.toPlan = &scan.entityPlan;
             readers[k].Finish(scan);
             stage.toPlan = nullptr;
+            tally(rows[size_t(k)]);
         };
         const auto entityPair = [&](int k) {
             if (!readers[k].Pair(scan))
@@ -317,12 +385,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
 
         bool afterTableStart = false, afterSectionStart = false;
+        // The objects section, whose groups the drawing has no place for,
+        // and a text style's entry of the tables, whose name comes next.
+        bool objectsSection = false, styleEntry = false;
         // Whether the section is one of figures: its unknown entities are told.
         bool figureSection = false;
         // Whether anything was read before a tables section began, which the
         // figures of a file with tables leave out.
         bool readBeforeTables = false;
-        enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units } look = Look::None;
+        enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units, InsBase, PdMode, PdSize, LtScale } look = Look::None;
         bool watching = false;
         int64_t i = 0;
         bool atEof = false;
@@ -346,7 +417,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 11: scan.x2 = rd.numberOr(v, 0); break;
             case 21: scan.y2 = rd.numberOr(v, 0); break;
             case 67: stage.space.pair(v); break;
-            default: table.attributePair(lineAttributes, false, code, v, stage.layerIndex); break;
+            default:
+                notePair(false);
+                table.attributePair(lineAttributes, false, code, v, stage.layerIndex);
+                break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
@@ -371,6 +445,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             KeepColourOf(d, lineAttributes);
             stage.stagedBox.add(x, y);
             stage.stagedBox.add(x2, y2);
+            tally(rows[kLineKind]);
         };
         const auto plainFigures = [&]() {
             for (;;) {
@@ -412,6 +487,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                            : Is(v, "$EXTMIN")      ? Look::ExtMin
                            : Is(v, "$EXTMAX")      ? Look::ExtMax
                            : Is(v, "$INSUNITS")    ? Look::Units
+                           : Is(v, "$INSBASE")     ? Look::InsBase
+                           : Is(v, "$PDMODE")      ? Look::PdMode
+                           : Is(v, "$PDSIZE")      ? Look::PdSize
+                           : Is(v, "$LTSCALE")     ? Look::LtScale
                                                    : Look::None;
                 } else if (code == 0) {
                     look = Look::None;
@@ -427,6 +506,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     }
                 } else if (look == Look::Version && code == 1) {
                     release = ReleaseOf(v);
+                    look = Look::None;
+                } else if (look == Look::InsBase && (code == 10 || code == 20 || code == 30)) {
+                    header.insBase = header.insBase || rd.finiteOr(v, 0) != 0;
+                } else if (look == Look::PdMode && code == 70) {
+                    header.pdMode = scan.integer(0);
+                    look = Look::None;
+                } else if (look == Look::PdSize && code == 40) {
+                    header.pdSize = rd.finiteOr(v, 0);
+                    look = Look::None;
+                } else if (look == Look::LtScale && code == 40) {
+                    header.ltScale = rd.finiteOr(v, 1);
                     look = Look::None;
                 } else if (look == Look::Units && code == 70) {
                     insUnits = scan.integer(0);
@@ -472,8 +562,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
                     figureSection = false;
+                    objectsSection = false;
                     stage.intoBlock = -1;
                 }
+                styleEntry = inTables && Is(v, "STYLE");
+                if (objectsSection && Is(v, "GROUP"))
+                    ++stage.lacks.groups;
                 if (inTables && Is(v, "LAYER")) {
                     table.open(false);
                 } else if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
@@ -497,8 +591,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 continue;
             }
-            if (afterSectionStart && code == 2)
+            if (afterSectionStart && code == 2) {
                 figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
+                objectsSection = Is(v, "OBJECTS");
+            }
             afterSectionStart = false;
             if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
                 // The table's own entry, entry 0, which no layer name names.
@@ -507,6 +603,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 continue;
             }
             afterTableStart = false;
+            if (styleEntry && code == 2) {
+                // The program's own styles, and the standard one every file
+                // has, go back as they came.
+                const QByteArray name = v.toByteArray().toUpper();
+                if (name != "STANDARD" && name != "TATEGAKI")
+                    ++stage.lacks.textStyles;
+                styleEntry = false;
+            }
 
             if (table.inEntry()) {
                 table.pair(code, v);
@@ -517,6 +621,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (kind >= 0)
                 entityPair(kind);
         }
+        stage.lacks.solidTypeNames = table.solidTypes();
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
         if (!scan.sequence.bands.empty())
@@ -586,12 +691,21 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
                                    layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead, sheetsLeftOut);
     TellSheetsLeftOut(sheetsLeftOut, sheet, stage.layoutNaming, stage.unitMm, notRead, layoutsLeftOut);
     // The external references the drawing inserts, at any depth.
+    std::vector<char> used;
     {
         std::vector<int32_t> top;
         top.reserve(topInserts.size());
         for (const TopInsert& t : topInserts)
             top.push_back(t.insert);
         externalReferences = ReferencesInserted(stage.externalBlocks, DefinitionsReached(blocks, inserts, top));
+        // Every space's insertions, the layouts' too: what none of them
+        // draws is a definition nothing uses.
+        for (const TopInsert& t : layoutStage.inserts)
+            top.push_back(t.insert);
+        if (layoutBlocks.active >= 0)
+            top.push_back(layoutBlocks.active);
+        top.insert(top.end(), layoutBlocks.others.begin(), layoutBlocks.others.end());
+        used = DefinitionsReached(blocks, inserts, top);
     }
     // The header's extents are the model space's.
     if (sheet)
@@ -611,6 +725,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         notRead.clear();
         externalReferences.clear();
         layoutsLeftOut.clear();
+        inventory = {};
         return false;
     }
 
@@ -841,7 +956,85 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     if (hasSolids)
         SolidsFirst(figures, solids);
     layerStates = LayerStatesOf(layers, figures);
+    Inventory(stage, used);
     return true;
+}
+
+void TDXFin1::Inventory(const FigureStage& stage, const std::vector<char>& reached)
+{
+    inventory = {};
+    const StagedLacks& lacks = stage.lacks;
+    using model::Lack;
+    // The insertions of the space drawn, by what they draw; a reference
+    // to another file is told as one.
+    std::vector<char> external(stage.blocks.size(), 0);
+    for (const ExternalBlock& b : stage.externalBlocks)
+        if (b.definition >= 0 && size_t(b.definition) < external.size())
+            external[size_t(b.definition)] = 1;
+    for (const TopInsert& t : stage.topInserts) {
+        const Insertion& ins = stage.inserts[size_t(t.insert)];
+        if (ins.definition < 0 || !ins.gives || ins.arrow)
+            continue;
+        inventory.add(ins.dimension ? Lack::DimensionsAsFigures
+                      : ins.table   ? Lack::TablesAsFigures
+                      : external[size_t(ins.definition)] != 0 ? Lack::ExternalReference
+                                                              : Lack::BlocksExploded);
+    }
+    // A reference is counted by its file, with the references: not here.
+    inventory.drop(Lack::ExternalReference);
+    for (const auto& [lack, count] : lacks.heldAs)
+        inventory.add(Lack(lack), QString(), count);
+    inventory.add(Lack::KindNotRead, QStringLiteral("非表示のブロック属性"), lacks.attributesHidden);
+    // The definitions nothing draws, by name: not the anonymous ones (a
+    // dimension's left over), nor those of the layouts, nor the empty ones.
+    // The first definition of each name is the one its insertions draw.
+    std::vector<char> first(stage.blocks.size(), 0);
+    for (auto it = stage.blockByName.constBegin(); it != stage.blockByName.constEnd(); ++it)
+        if (it.value() >= 0 && size_t(it.value()) < first.size() && !it.key().startsWith('*'))
+            first[size_t(it.value())] = 1;
+    for (size_t i = 0; i < stage.blocks.size() && i < stage.blockNames.size(); ++i) {
+        if (first[i] == 0 || external[i] != 0 || stage.blocks[i].items.empty() ||
+            (i < reached.size() && reached[i] != 0))
+            continue;
+        inventory.add(Lack::UnusedBlock, stage.blockNames[i]);
+    }
+    // The table's entries past the layers a drawing has all stand for its
+    // last layer: their names are gone.
+    {
+        constexpr size_t kLastOwnEntry = 256;
+        QSet<QString> seen;
+        int64_t merged = 0;
+        for (size_t n = 1; n < layers.size(); ++n) {
+            const QString folded = layers[n].GasoMei.toCaseFolded();
+            if (n > kLastOwnEntry && !seen.contains(folded))
+                ++merged;
+            seen.insert(folded);
+        }
+        if (merged > 0)
+            inventory.add(Lack::LayersMerged, layers.size() > kLastOwnEntry ? layers[kLastOwnEntry].GasoMei : QString(),
+                          merged);
+    }
+    for (size_t i = 0; i < lacks.solidTypes.size(); ++i)
+        if (i < lacks.solidTypeNames.size())
+            inventory.add(Lack::LineTypesAsSolid, lacks.solidTypeNames[i], lacks.solidTypes[i]);
+    for (const auto& [weight, count] : lacks.weights)
+        inventory.add(Lack::LineWeights, QStringLiteral("%1 mm").arg(weight / 100.0, 0, 'f', 2), count);
+    inventory.add(Lack::LineTypeScales, QString(), lacks.typeScales);
+    inventory.add(Lack::Transparency, QString(), lacks.transparent);
+    inventory.add(Lack::ZCoordinates, QString(), lacks.raised);
+    inventory.add(Lack::Thickness, QString(), lacks.thick);
+    inventory.add(Lack::Groups, QString(), lacks.groups);
+    inventory.add(Lack::TextStyles, QString(), lacks.textStyles);
+    // The header as a save writes it: the base at the origin, points as
+    // this program draws them, the line types' scale of a millimetre on
+    // the paper.
+    if (header.insBase)
+        inventory.add(Lack::HeaderSetting, QStringLiteral("挿入基点 ($INSBASE)"));
+    if (header.pdMode != 32 || header.pdSize != 0)
+        inventory.add(Lack::HeaderSetting, QStringLiteral("点の表示 ($PDMODE, $PDSIZE)"));
+    const double written = k / unitMm;
+    if (!(std::fabs(header.ltScale - written) <= 1e-9 * std::fabs(written)))
+        inventory.add(Lack::HeaderSetting, QStringLiteral("線種の尺度 ($LTSCALE)"));
 }
 
 QString TDXFin1::openNote() const
@@ -900,6 +1093,7 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
         notRead.clear();
         externalReferences.clear();
         layoutsLeftOut.clear();
+        inventory = {};
         return false;
     }
     // Whether the files the references name are there, beside the file.
@@ -918,8 +1112,12 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
     Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
     Mycadbox.FDxfLayers = LayersKeptOf(layers);
-    // What was not read stays with the drawing, for its saves to name.
-    Mycadbox.FDxfNotRead = NotReadKept(notRead, externalReferences, layoutsLeftOut);
+    // What was not read, or goes back in another form, stays with the
+    // drawing, for its saves to name.
+    model::FileInventory kept;
+    AddNotRead(kept, notRead, externalReferences, layoutsLeftOut);
+    kept.add(inventory);
+    Mycadbox.FSource.inventory = kept;
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

@@ -92,6 +92,12 @@ struct Rgaso {
     bool frozen = false; // frozen: an insertion on it hides all its block
     bool plotted = true; // 290: 0 for a layer the partner does not plot
     bool locked = false; // 70 bit 4: shown, its figures not to be edited
+    // What the drawing has no place for: its line weight (370, hundredths
+    // of a millimetre; -1 none), and its line type where that is drawn
+    // solid though it is none (its index in the scan's list of them; -1
+    // none).
+    int16_t lineWeight = -1;
+    int32_t solidType = -1;
 };
 
 class FigureStage;
@@ -195,6 +201,20 @@ public:
     // drawing that the file names: told with the kinds not read.
     std::vector<ExternalReference> externalReferences;
     std::vector<LayoutLeftOut> layoutsLeftOut;
+    // What the drawing holds otherwise than the file did, or not at all,
+    // beside the kinds not read: the insertions drawn as their blocks'
+    // figures, the blocks nothing draws, the line types drawn solid, the
+    // weights, heights and header settings the drawing has no place for
+    // ... (model/file_inventory.h), filled where each is decided.
+    model::FileInventory inventory;
+    // The header's settings a save writes otherwise: whether the insertion
+    // base is away from the origin, the points' display mode and size, and
+    // the line-type scale; the format's defaults where the file has none.
+    struct HeaderRead {
+        bool insBase = false;
+        int pdMode = 0;
+        double pdSize = 0, ltScale = 1;
+    } header;
 
     // Gives the staged texts their styles (dxf_text_styles.h), each text's
     // request, by number, in the style bits of what it keeps
@@ -219,6 +239,12 @@ private:
     bool ParseFrom(PassSource& source, uint8_t _Papa_no);
     // The staged figures, the inserted ones with them, placed on the paper.
     bool PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no);
+    // What the scan found the drawing holds otherwise or not at all, and
+    // the definitions nothing draws, into `inventory`: once the file is
+    // placed, since the header's scale is measured against the scale the
+    // drawing opens at. `reached` by definition; `drawn` the insertions of
+    // the space drawn, `external` the definitions of external references.
+    void Inventory(const FigureStage& stage, const std::vector<char>& reached);
     QString error_;
     Refusal refusal_ = Refusal::None;
 };

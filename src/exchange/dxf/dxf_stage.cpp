@@ -263,6 +263,7 @@ void FigureStage::Clear()
     topInserts.clear();
     blocks.clear();
     blockByName.clear();
+    blockNames.clear();
     inserts.clear();
     layoutStage = LayoutStage{};
     externalBlocks.clear();
@@ -271,6 +272,8 @@ void FigureStage::Clear()
     hasSolids = false;
     bandTriangles = 0;
     intoBlock = -1;
+    intoLayoutBlock = false;
+    lacks = StagedLacks{};
     space = EntitySpace{};
     toPlan = nullptr;
     layerIndex = 1;

@@ -167,6 +167,35 @@ void SolidsFirst(std::vector<Rdata>& figures, size_t solids);
 // would make more figures than a drawing holds, or whose end is missing.
 QString PolylineWidthName();
 
+// What an entity gives that the drawing has no place for, as its pairs are
+// read (those its kind leaves to every kind): its line weight, a line type
+// of its own drawn solid, a line-type scale, a transparency, a thickness,
+// a height above the plan.
+struct EntityExtras {
+    int16_t weight = -1;    // hundredths of a millimetre; -1: by its layer
+    int32_t solidType = -1; // LayerTable::solidTypeOf of its own line type
+    bool typeGiven = false; // a line type of its own, not by layer
+    bool typeScale = false, transparent = false, thick = false, raised = false;
+};
+
+// What a scan found that the drawing will hold otherwise than the file
+// does, or not at all, beside the kinds not read: the entities of kinds a
+// save writes in another form, and the extras of entities, counted as
+// they are finished; the groups and the text styles of the file. The
+// reader turns them into the drawing's inventory once the file is placed.
+struct StagedLacks {
+    std::map<int, int64_t> weights;     // by weight, the entities of it
+    std::vector<int64_t> solidTypes;    // by LayerTable::solidTypeOf, the entities of it
+    std::vector<QString> solidTypeNames; // their names, once the scan is done
+    int64_t typeScales = 0, transparent = 0, thick = 0, raised = 0;
+    // By what a save makes of them, the entities drawn outside definitions.
+    std::map<int, int64_t> heldAs;       // a model::Lack as int
+    int64_t attributesHidden = 0;
+    int64_t groups = 0;
+    // The text styles of the file's table that are not this program's own.
+    int64_t textStyles = 0;
+};
+
 class FigureStage {
 public:
     FigureStage(std::vector<Rdata>& figures, QStringList& texts, std::map<QString, int64_t>& notRead)
@@ -184,6 +213,7 @@ public:
     // The definitions (the first of each name counts) and the insertions.
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
+    std::vector<QString> blockNames; // each definition's name, as the user reads it
     std::vector<Insertion> inserts;
     LayoutStage layoutStage;
     // The blocks that stand for external references, and what names the
@@ -196,8 +226,16 @@ public:
     bool hasSolids = false;
     // The triangles staged for the bands of polylines with widths.
     int64_t bandTriangles = 0;
-    // The definition being read, -1 for none.
+    // The definition being read, -1 for none, and whether it is a layout's.
     int32_t intoBlock = -1;
+    bool intoLayoutBlock = false;
+    StagedLacks lacks;
+    // Whether an entity being finished lies in the model, or in a
+    // definition that is no layout's: where what it lacks is counted.
+    bool inModel() const { return intoBlock < 0 ? !space.paper() : !intoLayoutBlock; }
+    // Whether it lies in the model outside definitions: a figure of the
+    // drawing, counted by its kind.
+    bool onModel() const { return intoBlock < 0 && !space.paper(); }
     EntitySpace space;
     // The plan of the entity being finished, where it lies in a plane of its
     // own; null for the world's.

@@ -15,6 +15,8 @@
 #include "platform/cp932.h"
 #include "platform/piece_io.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -397,6 +399,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
 {
     hiddenLeftOut_.fill(0);
     auxiliaryLeftOut_ = 0;
+    ellipsesAsLines_ = 0;
     const FilePlace at = PlaceOf(placement, k());
     NumberTexts numbers;
     TMoziViewobj measures;
@@ -493,6 +496,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
                     break;
                 for (int i = 1; i < 32; ++i)
                     line(L, N, C, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+                ++ellipsesAsLines_;
             }
             break;
         }
@@ -618,58 +622,59 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
     }
 }
 
-QString TDXF1::leftOutNote() const
+namespace {
+
+// How many bytes of a file WrittenHere looks at: the header and the first
+// entry of the line types, with room for what a header may add.
+constexpr qsizetype kHeadLooked = 4096;
+
+} // namespace
+
+bool WrittenHere(QByteArrayView head)
 {
-    constexpr int kMostLayersNamed = 8;
-    QStringList layers;
-    int64_t others = 0, otherLayers = 0;
-    for (size_t i = 0; i < hiddenLeftOut_.size(); ++i) {
-        if (hiddenLeftOut_[i] == 0)
-            continue;
-        if (layers.size() < kMostLayersNamed) {
-            layers << QStringLiteral("「%1」%2個").arg(layerNames_[i]).arg(hiddenLeftOut_[i]);
-        } else {
-            ++otherLayers;
-            others += hiddenLeftOut_[i];
-        }
+    // The writer's header up to the point mode, the code page from when
+    // the writer named it.
+    static const QByteArray release = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n";
+    static const QByteArray codePage = "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_932\r\n";
+    static const QByteArray pointMode = "  9\r\n$PDMODE\r\n 70\r\n";
+    static const QByteArray firstLineType = "  0\r\nLTYPE\r\n  2\r\n" + SenSyu_Name(1).toLatin1() +
+                                            "\r\n 70\r\n 64\r\n  3\r\n" +
+                                            platform::ToCp932(SenSyu_Description(1)) + "\r\n 72\r\n 65\r\n";
+    if (!head.startsWith(release))
+        return false;
+    QByteArrayView rest = head.sliced(release.size());
+    if (rest.startsWith(codePage))
+        rest = rest.sliced(codePage.size());
+    return rest.startsWith(pointMode) && rest.indexOf(firstLineType) >= 0;
+}
+
+bool FileWrittenHere(const QString& fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) && WrittenHere(f.read(kHeadLooked));
+}
+
+model::FileInventory TDXF1::leftOut() const
+{
+    model::FileInventory lacking;
+    for (size_t i = 0; i < hiddenLeftOut_.size(); ++i)
+        lacking.add(model::Lack::HiddenLayerFigures, layerNames_[i], hiddenLeftOut_[i]);
+    lacking.add(model::Lack::AuxiliaryLines, QString(), auxiliaryLeftOut_);
+    lacking.add(model::Lack::EllipsesAsLines, QString(), ellipsesAsLines_);
+    for (size_t i : notPlotted_)
+        lacking.add(model::Lack::NotPlottedLayer, layerNames_[i]);
+    for (size_t i : layerTrueColours_)
+        lacking.add(model::Lack::LayerTrueColour, layerNames_[i]);
+    // A name of the drawing's that goes out as another: one a layer table
+    // cannot hold, or of characters code page 932 has not.
+    for (size_t i = 0; i < layerNames_.size(); ++i) {
+        const QString given = LayerNames[i].trimmed();
+        if (!given.isEmpty() && given != layerNames_[i])
+            lacking.add(model::Lack::LayerRenamed, LayerNames[i] + u'\n' + layerNames_[i]);
     }
-    if (otherLayers > 0)
-        layers << QStringLiteral("ほか%1レイヤー %2個").arg(otherLayers).arg(others);
-    QStringList parts;
-    if (!layers.isEmpty())
-        parts << QStringLiteral("非表示レイヤー") + layers.join(QStringLiteral(", "));
-    if (auxiliaryLeftOut_ > 0)
-        parts << QStringLiteral("補助線 %1個").arg(auxiliaryLeftOut_);
-    QStringList notes;
-    if (!parts.isEmpty())
-        notes << QStringLiteral("書き出さなかった図形: ") + parts.join(QStringLiteral("; "));
-    // The layers' names, the first few of them.
-    const auto named = [this](const std::vector<size_t>& which) {
-        QStringList n;
-        for (size_t i = 0; i < which.size() && n.size() < kMostLayersNamed; ++i)
-            n << QStringLiteral("「%1」").arg(layerNames_[which[i]]);
-        if (which.size() > size_t(kMostLayersNamed))
-            n << QStringLiteral("ほか%1レイヤー").arg(which.size() - kMostLayersNamed);
-        return n.join(QStringLiteral(", "));
-    };
-    QStringList settings;
-    if (!notPlotted_.empty())
-        settings << QStringLiteral("印刷しないレイヤー") + named(notPlotted_);
-    if (!layerTrueColours_.empty())
-        settings << QStringLiteral("レイヤーのトゥルーカラー") + named(layerTrueColours_);
-    if (!settings.isEmpty())
-        notes << QStringLiteral("R12に書けない設定: ") + settings.join(QStringLiteral("; "));
-    // The characters the code page has not, which go as their codes.
-    if (!escaped_.empty()) {
-        constexpr size_t kMostCharactersNamed = 12;
-        QStringList chars;
-        for (size_t i = 0; i < escaped_.size() && i < kMostCharactersNamed; ++i)
-            chars << QString::fromUcs4(&escaped_[i], 1);
-        if (escaped_.size() > kMostCharactersNamed)
-            chars << QStringLiteral("ほか%1字").arg(escaped_.size() - kMostCharactersNamed);
-        notes << QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ") + chars.join(u' ');
-    }
-    return notes.join(QStringLiteral(" / "));
+    for (char32_t c : escaped_)
+        lacking.add(model::Lack::CharactersEscaped, QString::fromUcs4(&c, 1));
+    return lacking;
 }
 
 bool TDXF1::Writable() const

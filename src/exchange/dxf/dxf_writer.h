@@ -18,6 +18,7 @@
 
 #include "exchange/dxf/dxf_layer_names.h"
 #include "model/document_settings.h"
+#include "model/file_inventory.h"
 #include "model/figure_list.h"
 #include "model/layer_tables.h"
 #include "model/main_settings_records.h"
@@ -43,6 +44,15 @@ struct WrittenColour {
     int number = 7;
     uint32_t trueColour = 0;
 };
+
+// Whether this program wrote the DXF file whose first bytes are `head` (a
+// few kilobytes of it): it begins as the writer begins every file, with
+// the header's release, code page and point mode in their places and the
+// line-type table's first entry as this program names it, byte for byte.
+// Another program that saves such a file writes a header of its own. The
+// file of the path, read as far as that; false for one that cannot be read.
+bool WrittenHere(QByteArrayView head);
+bool FileWrittenHere(const QString& fileName);
 
 class TDXF1 {
 public:
@@ -83,10 +93,12 @@ public:
     // drawing goes back whole, its hidden layers' figures on layers written
     // switched off or frozen, whatever the output setting says.
     DxfLayersKept layersKept;
-    // What the last write left out, for the message line: the figures of
-    // hidden layers by layer, with the names the layers were written under,
-    // and the auxiliary lines; empty when it left out none.
-    QString leftOutNote() const;
+    // What the last write left out or could not write as the drawing holds
+    // it, for the save's report: the figures of hidden layers by layer,
+    // with the names the layers were written under, the auxiliary lines,
+    // the layer settings release 12 has no place for, the layer names
+    // written as others and the characters written as their codes.
+    model::FileInventory leftOut() const;
     // The drawing's screen pen colours: a text goes out in the pen of its
     // style's colour, which its colour number names.
     std::array<TColor, PenCount> Pen_color{};
@@ -120,6 +132,8 @@ private:
     // the auxiliary lines.
     std::array<int64_t, 256> hiddenLeftOut_{};
     int64_t auxiliaryLeftOut_ = 0;
+    // The ellipses and elliptic arcs written as lines.
+    int64_t ellipsesAsLines_ = 0;
     // What the last write could not give back as it came: the layers not
     // plotted and the layers of a true colour, by group x 16 + layer.
     std::vector<size_t> notPlotted_, layerTrueColours_;

@@ -21,11 +21,13 @@
 // which replaces the target once it is whole.
 
 #include "exchange/library_figure.h"
+#include "model/file_inventory.h"
 #include "model/layer_bar_state.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -232,6 +234,10 @@ public:
                        std::span<const uint8_t> Jmozi_pno);
 
     QString errorString() const { return error_; }
+    // What the last write left out: the auxiliary lines the settings leave
+    // out, and the figures whose pen the settings map to one the format has
+    // not (7 and above).
+    model::FileInventory leftOut() const;
 
     // File units to millimetres (a window_haba of 0 becomes 678; a paper
     // the format has none for becomes paper 11 after a message) and back.
@@ -264,6 +270,7 @@ private:
     void WriteAfterLines(platform::PieceWriter& w, const model::ProgramRecords& records) const;
 
     QString error_;
+    int64_t auxiliaryLeftOut_ = 0, penLeftOut_ = 0;
 };
 
 // Whether a text of a JWC file stands for a picture: "^@BM" followed by the
@@ -274,6 +281,14 @@ struct JwcPicture {
     double h = 0;
 };
 bool Gazou_Check(const QString& text, JwcPicture& out);
+
+// Whether this program wrote the JWC file whose first bytes are `head` (its
+// four header areas, 800 bytes): its header texts carry, in their places,
+// the values this program's writer always puts there and another program
+// writes from its own settings. The file of the path, read as far as that;
+// false for one that cannot be read.
+bool WrittenHere(QByteArrayView head);
+bool FileWrittenHere(const QString& fileName);
 
 } // namespace jwc
 

@@ -15,6 +15,8 @@
 #include "platform/piece_io.h"
 #include "platform/cp932.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -177,6 +179,7 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
                         platform::PieceWriter* lines)
 {
     const bool noAux = KomandoSettei.hozyosen_del;
+    auxiliaryLeftOut_ = penLeftOut_ = 0;
     struct PendingText {
         JwcText rec;
         int32_t s;
@@ -206,11 +209,15 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
         __builtin_prefetch(reinterpret_cast<const char*>(&d) + 1024 + 64);
         switch (d.ztyp) {
         case DrSen: {
-            if (noAux && d.typ == 9)
+            if (noAux && d.typ == 9) {
+                ++auxiliaryLeftOut_;
                 break;
+            }
             const uint8_t pen = MappedPen(d.col, img);
-            if (pen >= 7)
+            if (pen >= 7) {
+                ++penLeftOut_;
                 break;
+            }
             JwcLine l;
             if (lines != nullptr) {
                 StreamedLineEnds(d, double(window_haba), divisor, l);
@@ -250,11 +257,15 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
             break;
         }
         case Dren: {
-            if (noAux && d.typ == 9)
+            if (noAux && d.typ == 9) {
+                ++auxiliaryLeftOut_;
                 break;
+            }
             const uint8_t pen = MappedPen(d.col, img);
-            if (pen >= 7)
+            if (pen >= 7) {
+                ++penLeftOut_;
                 break;
+            }
             JwcArc a;
             a.cx = toJw(d.ex1);
             a.cy = toJw(d.ey1);
@@ -283,8 +294,10 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
         }
         case DrTen: {
             const uint8_t pen = MappedPen(d.col, img);
-            if (pen >= 7)
+            if (pen >= 7) {
+                ++penLeftOut_;
                 break;
+            }
             JwcPoint p;
             p.x = toJw(d.tx1);
             p.y = toJw(d.ty1);
@@ -578,6 +591,44 @@ bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
         &error_, platform::PieceWrites::Beside);
     Clear();
     return written;
+}
+
+model::FileInventory TjwData::leftOut() const
+{
+    model::FileInventory lacking;
+    lacking.add(model::Lack::AuxiliaryLines, QString(), auxiliaryLeftOut_);
+    lacking.add(model::Lack::PenLeftOut, QString(), penLeftOut_);
+    return lacking;
+}
+
+namespace {
+
+// What the writer puts into each header text whatever the drawing: the
+// plot size and hatch pitches of the second, the parallel-line values of
+// the third, the sun's and the site's of the fourth (see Heder_Save).
+constexpr const char* kWrittenHere[3] = {",12.614,12.614,5.000,5.000,",
+                                         ",0.000,60.000,49.998,1500.017,2000.009,",
+                                         ",34.500,-23.450,4.000,0.000,-1.000"};
+
+} // namespace
+
+bool WrittenHere(QByteArrayView head)
+{
+    const qsizetype first = qsizetype(kHeaderBytes) - 3 * HeaderAreaSize;
+    if (!head.startsWith(QByteArrayView(kHeader1Start)) || head.size() < qsizetype(kHeaderBytes))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArrayView area = head.sliced(first + i * HeaderAreaSize, HeaderAreaSize);
+        if (area.indexOf(QByteArrayView(kWrittenHere[i])) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool FileWrittenHere(const QString& fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) && WrittenHere(f.read(qsizetype(kHeaderBytes)));
 }
 
 } // namespace jwc

@@ -569,6 +569,8 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
     BlockState block;
     int64_t lastIndex = -1;
     ClassKind lastKind = ClassKind::Unknown;
+    // The last kind of the records outside blocks, in the writer's order.
+    ClassKind kindsUpTo = ClassKind::Sen;
     // One working record per kind: what a record does not carry in the file
     // keeps the value of the previous record of its kind.
     CDataSen sen;
@@ -640,6 +642,12 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
         }
         const ClassKind k = lastKind;
         const bool outsideBlocks = !block.inside && k != ClassKind::List;
+        if (k == ClassKind::Sunpou || k == ClassKind::Block || k == ClassKind::List)
+            ended.writerOrder = false;
+        if (outsideBlocks) {
+            ended.writerOrder = ended.writerOrder && k >= kindsUpTo;
+            kindsUpTo = std::max(kindsUpTo, k);
+        }
         bool stored = true;
         const auto keep = [&](auto& working, auto& array, auto add, size_t minimum) {
             if (block.inside) {

@@ -87,6 +87,12 @@ struct JwListEnd {
     // block definition short of its members, or (in a drawing) before the
     // block list's count or before all the definitions it announces.
     bool cut = false;
+    // The records outside blocks came kind by kind in the order this
+    // program's writer puts them (lines, arcs, points, texts, solids), with
+    // no kind it never writes (dimensions, insertions, definitions): as
+    // every file it wrote, and seldom one of another program, which keeps
+    // the order in which the figures were drawn.
+    bool writerOrder = true;
 
     bool shortOfFile() const { return read < declared || cut; }
 };

@@ -116,6 +116,12 @@ uint8_t JwwPaperOfCode(uint32_t m_nZumen);
 
 // ---- Whole files ----
 
+// Whether this program wrote the JWW file: its records outside blocks come
+// kind by kind as this program's writer puts them, with no kind the writer
+// never writes (see JwListEnd::writerOrder). A file that cannot be read is
+// taken for another program's: a save keeps it as its copy.
+bool JwwWrittenHere(const QString& fileName);
+
 // Asked, once a file that stops short of what it declares (a count of
 // records, the block list after them) has been read and converted, and
 // before the target takes anything: true when the drawing takes what was

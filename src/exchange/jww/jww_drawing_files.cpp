@@ -168,6 +168,35 @@ bool Convert(platform::PieceReader& r, Staged& st, const RJwwOpenSettei& options
 
 } // namespace
 
+namespace {
+
+// The records a look at a file's writer passes over.
+class PassedOver final : public JwStreamedRecords {
+public:
+    void Expect(size_t) override {}
+    void Sen(const CDataSen&) override {}
+    void Enko(const CDataEnko&) override {}
+    void Ten(const CDataTen&) override {}
+};
+
+} // namespace
+
+bool JwwWrittenHere(const QString& fileName)
+{
+    JwFileInput in;
+    if (!in.open(fileName))
+        return false;
+    try {
+        JwwDocument doc;
+        JwListEnd end;
+        PassedOver passed;
+        return ReadJwwHeader(in.reader(), doc.JWWHd) &&
+               ReadJwwRecords(in.reader(), doc.JWWHd.JW_DATA_VERSION, doc, passed, &end) && end.writerOrder;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 bool OpenJwwBytes(QByteArrayView bytes, JwwDrawingTarget target, const RJwwOpenSettei& options,
                   QString* reason)
 {
@@ -184,6 +213,7 @@ bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOp
         return false;
     if (end.shortOfFile() && keepShort && !keepShort(end))
         return false;
+    st.canvas.FSource.otherProgram = !end.writerOrder;
     target.canvas = std::move(st.canvas);
     target.store = std::move(st.store);
     target.bar = std::move(st.bar);

@@ -7,6 +7,7 @@
 #include "exchange/jww/jww_drawing.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,11 @@ struct Stop {
 // save.
 inline constexpr double WriterSettingY = -1000;
 bool IsWriterSetting(const CDataMoji& m);
+
+// The settings of a JWW file's header that a save of its drawing does not
+// give back (those of a new drawing go out in their place), each once, by
+// what a user knows them as: "日影図の設定", "印刷の設定", ...
+QStringList JwwSettingsNotKept(const JWWHead& read);
 
 // A text's width, height and spacing in tenths of a millimetre.
 struct TextSize {
@@ -91,9 +97,21 @@ public:
     // The figures so far are figures(), to be put in the order the whole
     // conversion makes (lines, points, arcs, then the rest) before Rest.
     void Header();
-    void Line(const CDataSen& s) { Line(s, {s.Root, s.Root, s.Root}, Placement{}); }
-    void Ten(const CDataTen& p) { Ten(p, {p.Root, p.Root, p.Root}, Placement{}); }
-    void Enko(const CDataEnko& e) { Enko(e, {e.Root, e.Root, e.Root}, Placement{}); }
+    void Line(const CDataSen& s)
+    {
+        curves_ += s.Root.m_lGroup != 0;
+        Line(s, {s.Root, s.Root, s.Root}, Placement{});
+    }
+    void Ten(const CDataTen& p)
+    {
+        curves_ += p.Root.m_lGroup != 0;
+        Ten(p, {p.Root, p.Root, p.Root}, Placement{});
+    }
+    void Enko(const CDataEnko& e)
+    {
+        curves_ += e.Root.m_lGroup != 0;
+        Enko(e, {e.Root, e.Root, e.Root}, Placement{});
+    }
     void Rest();
     void Finish();
     FileFigures& figures() { return figures_; }
@@ -130,6 +148,12 @@ private:
     // A point relative to the insertion point moved onto the drawing's
     // paper (outside blocks, a point of the file).
     Point Shifted(Point q, const Placement& t) const;
+    // What the drawing holds of the file otherwise than the file did, for
+    // the saves to name: the insertions drawn as their blocks' figures, the
+    // definitions nothing draws, the dimensions drawn as lines and texts,
+    // the records of curves, the header's settings the drawing has no
+    // place for.
+    void Inventory();
 
     const JwwDocument& doc_;
     JwwDrawingParts out_;
@@ -140,6 +164,7 @@ private:
     QString suffix_;                       // what the search leaves for its text
     FileFigures figures_;                  // what the store takes at the end
     bool solids_ = false;                  // a solid among them
+    int64_t curves_ = 0;                   // records outside blocks of a curve (m_lGroup)
 };
 
 } // namespace jwwopen

@@ -6,6 +6,8 @@
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
 
+#include "exchange/jww/jww_header_table.h"
+
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
@@ -16,7 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_set>
 
 namespace jwwopen {
 
@@ -119,6 +124,109 @@ TColor Colour(uint32_t v, int pen, bool print)
 
 } // namespace
 
+QStringList JwwSettingsNotKept(const JWWHead& read)
+{
+    // The fields a save takes from the drawing: the paper, the groups'
+    // scales and states, the layers' states, the pens' colours, the print
+    // pens 1-9, the text kinds, the comment and the names. The reserved
+    // fields hold nothing.
+    static constexpr const char* kKept[] = {
+        "m_strMemo", "m_nZumen", "m_nWriteGLay", "GLay.m_adScale", "GLay.m_anGLay", "GLay.m_anWriteLay",
+        "GLay.m_nLay.m_aanLay", "m_aStrLayName", "m_aStrGLayName", "m_Pen.m_m_aPenColor", "m_Moji.",
+        "Dummy", "dDm", "lnDm"};
+    // The rest, by what a user knows them as; a name holding "Sxf" is of the
+    // extended pens and line types.
+    struct Topic {
+        const char* prefix;
+        const char16_t* words;
+    };
+    static constexpr Topic kTopics[] = {
+        {"GLay.", u"レイヤーのプロテクト"},
+        {"m_lnSunpou", u"寸法の設定"},
+        {"m_dSenNagasaSunpou", u"寸法の設定"},
+        {"m_dBoxSunpou", u"寸法の設定"},
+        {"m_dEnHankeySunpou", u"寸法の設定"},
+        {"m_DPPrtGenten", u"印刷の設定"},
+        {"m_dPrtBairitsu", u"印刷の設定"},
+        {"m_nPrt", u"印刷の設定"},
+        {"m_nColorPrint", u"印刷の設定"},
+        {"m_nLayJunPrint", u"印刷の設定"},
+        {"m_nColJunPrint", u"印刷の設定"},
+        {"m_nMemoriMode", u"目盛の設定"},
+        {"m_dMemori", u"目盛の設定"},
+        {"m_DpMemoriKijunTen", u"目盛の設定"},
+        {"m_dKage", u"日影図の設定"},
+        {"m_nKage", u"日影図の設定"},
+        {"m_dKabeKage", u"日影図の設定"},
+        {"m_dTenkuuZu", u"天空図の設定"},
+        {"m_nMMTani3D", u"2.5Dの設定"},
+        {"nEyeInit", u"2.5Dの設定"},
+        {"m_dEye", u"2.5Dの設定"},
+        {"m_dBairitsu", u"表示の倍率と位置"},
+        {"m_DPGenten", u"表示の倍率と位置"},
+        {"m_dHanniBairitsu", u"表示の倍率と位置"},
+        {"m_DPHanniGenten", u"表示の倍率と位置"},
+        {"m_dZoom", u"表示の倍率と位置"},
+        {"m_dMojiBG", u"文字の背景"},
+        {"m_nMojiBG", u"文字の背景"},
+        {"m_adFukusenSuuchi", u"複線の間隔"},
+        {"m_dRyoygawaFukusenTomeDe", u"複線の間隔"},
+        {"m_Pen.", u"ペンの設定"},
+        {"m_PrtPen.", u"ペンの設定"},
+        {"m_alLType", u"線種の設定"},
+        {"m_nSolid", u"ソリッドの色"},
+        {"m_SolidColor", u"ソリッドの色"},
+        {"m_dMoji", u"文字の設定"},
+        {"m_nMoji", u"文字の設定"},
+        {"m_adMoji", u"文字の設定"},
+        {"m_", u"表示の設定"},
+    };
+    QStringList lost;
+    const auto differs = [&](const jwwheader::Row& row, bool changed) {
+        if (!changed)
+            return;
+        const std::string_view name(row.name);
+        for (const char* kept : kKept)
+            if (name.starts_with(kept))
+                return;
+        // The print pens 1-9 are the drawing's.
+        if (name.starts_with("m_PrtPen.") && row.index >= 1 && row.index <= 9)
+            return;
+        QString words;
+        if (name.find("Sxf") != std::string_view::npos) {
+            words = name.find("LType") != std::string_view::npos ? QStringLiteral("SXFの線種")
+                                                                  : QStringLiteral("SXFのペン");
+        } else {
+            for (const Topic& t : kTopics) {
+                if (name.starts_with(t.prefix)) {
+                    words = QString::fromUtf16(t.words);
+                    break;
+                }
+            }
+        }
+        if (!words.isEmpty() && !lost.contains(words))
+            lost << words;
+    };
+    struct Compare {
+        decltype(differs)& d;
+        void operator()(const jwwheader::Row& row, const uint32_t& field, uint32_t fresh) const
+        {
+            d(row, field != fresh);
+        }
+        void operator()(const jwwheader::Row& row, const double& field, double fresh) const
+        {
+            // Bit for bit: a value written back from defaults is another.
+            d(row, std::memcmp(&field, &fresh, sizeof field) != 0);
+        }
+        void operator()(const jwwheader::Row& row, const JwString& field, const char* fresh) const
+        {
+            d(row, field.cp932() != QByteArray(fresh));
+        }
+    };
+    jwwheader::VisitHeader(read, Compare{differs});
+    return lost;
+}
+
 bool IsWriterSetting(const CDataMoji& m)
 {
     static const QRegularExpression setting(QStringLiteral("^[A-Za-z0-9_]+ = .*$"));
@@ -219,8 +327,52 @@ void Conversion::Rest()
         Block_Tenkai(b);
 }
 
+void Conversion::Inventory()
+{
+    model::FileInventory& lacking = out_.canvas.FSource.inventory;
+    // The definitions an insertion reaches, through the nested ones.
+    const TJWWBlockList& list = doc_.JwwBlockList;
+    std::unordered_set<int64_t> reached;
+    std::vector<int64_t> walk;
+    const auto reach = [&](uint32_t number) {
+        if (reached.insert(number).second)
+            walk.push_back(number);
+    };
+    for (const CDataBlock& b : doc_.JwwBlock)
+        reach(b.m_n_Number);
+    while (!walk.empty()) {
+        const int64_t n = walk.back();
+        walk.pop_back();
+        if (n > INT32_MAX)
+            continue;
+        const int i = static_cast<int>(n);
+        for (int j = 0, members = list.GetDataListCount(i); j < members; ++j) {
+            if (list.GetCDataType(i, j) != CDataType::Block)
+                continue;
+            CDataBlock nested;
+            list.GetCDataBlock(i, j, nested);
+            reach(nested.m_n_Number);
+        }
+    }
+    lacking.add(model::Lack::BlocksExploded, QString(), int64_t(doc_.JwwBlock.size()));
+    for (const CDataList& d : list.FBlockList())
+        if (!reached.contains(d.m_nNumber))
+            lacking.add(model::Lack::UnusedBlock,
+                        d.m_strName.isEmpty() ? QStringLiteral("（名前なし）") : d.m_strName.text());
+    lacking.add(model::Lack::DimensionsAsFigures, QString(), int64_t(doc_.JwwSunpou.size()));
+    for (const CDataMoji& m : doc_.JwwMoji)
+        curves_ += m.Root.m_lGroup != 0 && !IsWriterSetting(m);
+    for (const CDataSolid& s : doc_.JwwSolid)
+        curves_ += s.Root.m_lGroup != 0;
+    lacking.add(model::Lack::CurveAttributes, QString(), curves_);
+    for (const QString& setting : JwwSettingsNotKept(doc_.JWWHd))
+        lacking.add(model::Lack::HeaderSetting, setting);
+}
+
 void Conversion::Finish()
 {
+    if (!preview_)
+        Inventory();
     // Fills lie under the lines and texts drawn on them: the solids go
     // first in the list, which is the order of drawing.
     if (solids_)

@@ -4,12 +4,13 @@
 #include "kernel/parse.h"
 #include "platform/clipboard.h"
 #include "platform/font_faces.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/screen_placement.h"
-#include "platform/ini_file.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/klist_file.h"
 
 #include <QBoxLayout>
@@ -63,7 +64,7 @@ void SaveCalculatorKeys(const QString& section, const std::vector<KListKey>& key
         return;
     platform::IniFile ini(CalculatorKListFile());
     WriteKListKeys(ini, section, keys);
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 QTabWidget* MakeInputResultTabs(QWidget* parent, QWidget*& input, QWidget*& result)

@@ -10,6 +10,7 @@
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/calculator_dialog_parts.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/panels/calculation_panel.h"
 
 #include <QComboBox>
@@ -390,7 +391,7 @@ void TFrchari1::SaveSettings()
     for (size_t i = 0; i < kRcMaterialKeys.size(); ++i)
         ini.writeString(kRcSection, QString::fromUtf16(kRcMaterialKeys[i].key),
                         CtrlGrid3->Cells(1, kStrengthRow + int(i)));
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 void TFrchari1::PaintBox1Paint(QPainter& painter)

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
 #include "ui/dialogs/materials_dialog.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/panels/calculation_panel.h"
 
 #include <QComboBox>
@@ -335,7 +336,7 @@ void TFyoheki1::SaveSettings()
     for (const MaterialKey& m : kMaterialKeys)
         ini.writeString(kWallSection, QString::fromUtf16(m.key), QString::number(zai.*m.field));
     ini.writeString(kWallSection, "gemma", FloatToStr(zai.gemma));
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 void TFyoheki1::ShowMaterials()

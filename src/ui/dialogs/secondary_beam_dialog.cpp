@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/panels/calculation_panel.h"
 
 #include <QButtonGroup>
@@ -268,7 +269,7 @@ void TFtetu1::SaveBeamSettings()
     ini.writeString(kBeamSection, "L_tw2", FloatToStr(tw.tw2));
     ini.writeString(kBeamSection, "S_tw1", FloatToStr(tw.kw1));
     ini.writeString(kBeamSection, "S_tw2", FloatToStr(tw.kw2));
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 bool TFtetu1::ReadBeamInput(calc::BeamInput& in)

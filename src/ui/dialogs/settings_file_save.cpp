@@ -9,8 +9,10 @@ bool SaveSettingsFile(platform::IniFile& ini)
 {
     if (ini.updateFile())
         return true;
-    platform::MessageDlg(QStringLiteral("設定ファイルに書き込めませんでした。\n%1").arg(ini.fileName()),
-                         platform::MsgKind::Error, platform::MbOK);
+    QString text = QStringLiteral("設定ファイルに書き込めませんでした。\n%1").arg(ini.fileName());
+    if (!ini.errorString().isEmpty())
+        text += u'\n' + ini.errorString();
+    platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
     return false;
 }
 

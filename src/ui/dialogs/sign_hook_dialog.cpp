@@ -13,6 +13,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_tools.h"
 
@@ -417,7 +418,7 @@ void TFmtategu3::FugoIni_Hozon()
     ini.writeString(section, QStringLiteral("T_L2"), FloatToStr(S.Fugo_L2));
     for (size_t i = 0; i < kListKeys.size(); ++i)
         ini.writeString(section, QString::fromLatin1(kListKeys[i]), SignListValue(HookMemoLines(Memos[i])));
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 void TFmtategu3::Touroku_List_Set()

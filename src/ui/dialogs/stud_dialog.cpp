@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/panels/calculation_panel.h"
 
 #include <QButtonGroup>
@@ -266,7 +267,7 @@ void TFShasira1::SaveStudSettings()
     ini.writeString(kStudSection, "L_tw1", FloatToStr(tw.tw1));
     ini.writeString(kStudSection, "L_tw2", FloatToStr(tw.tw2));
     ini.writeString(kStudSection, "lamdaHan", FloatToStr(tw.lamdaHandan));
-    ini.updateFile();
+    SaveSettingsFile(ini);
 }
 
 void TFShasira1::done(int r)

@@ -10,6 +10,7 @@
 #include "ui/controls/pair_value_box.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/font_name_dialog.h"
+#include "ui/dialogs/settings_file_save.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -247,7 +248,7 @@ void TFMozito1::Button1Click()
         ini.writeString(kOutlineSection, QStringLiteral("Seido"), QString::number(MseidoNo));
         ini.writeString(kOutlineSection, QStringLiteral("Mozi"), text);
         ini.writeString(kOutlineSection, QStringLiteral("FontName"), Fontname);
-        ini.updateFile();
+        SaveSettingsFile(ini);
     }
     accept();
 }

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
 
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <chrono>
@@ -21,15 +22,32 @@ namespace ui {
 
 namespace {
 
-// Both batches end on an empty, unnamed drawing and say they are done.
-void EndBatch(TFRycad1& w)
+// How many files the end of a batch names with what they lack.
+constexpr size_t kFilesNamed = 10;
+
+// Both batches end on an empty, unnamed drawing and say they are done, and
+// which files lack something of what their drawings' files held, each with
+// the beginning of its report; the report's button then lists it all.
+void EndBatch(TFRycad1& w, std::vector<model::SaveReport> reports = {})
 {
     w.cadBox1->DataAllclear();
     w.FullRepaint();
     BlankLayerNames();
     ShowUnnamedDrawing(w);
-    platform::MessageDlg(QStringLiteral("　　　変換が完了しました。　　 　"), platform::MsgKind::Information,
-                         platform::MbOK);
+    std::erase_if(reports, [](const model::SaveReport& r) { return r.empty(); });
+    QString text = QStringLiteral("　　　変換が完了しました。　　 　");
+    if (!reports.empty()) {
+        QStringList files;
+        for (size_t i = 0; i < reports.size() && i < kFilesNamed; ++i)
+            files << QStringLiteral("%1: %2").arg(QFileInfo(reports[i].file).fileName(),
+                                                  reports[i].inventory.summary());
+        if (reports.size() > kFilesNamed)
+            files << QStringLiteral("ほか %1 件").arg(reports.size() - kFilesNamed);
+        text += QStringLiteral("\n\n書き出せなかった内容のあるファイル:\n") + files.join(u'\n') +
+                QStringLiteral("\n\n一覧は「保存の報告」で見られます。");
+    }
+    platform::MessageDlg(text, platform::MsgKind::Information, platform::MbOK);
+    w.ShowSaveReport(std::move(reports));
 }
 
 // Reads each marked source in turn and hands the drawing read to `write`.
@@ -71,7 +89,7 @@ bool TFRycad1::File_Open_Henkan(const QString& FileName)
     return true;
 }
 
-bool TFRycad1::File_Save_Henkan(const QString& TargetName)
+bool TFRycad1::File_Save_Henkan(const QString& TargetName, model::SaveReport* report)
 {
     if (!AcceptDrawingType(TargetName, true))
         return false;
@@ -79,19 +97,25 @@ bool TFRycad1::File_Save_Henkan(const QString& TargetName)
     if (DrawingTypeOf(LowerFileExtension(TargetName)) == DrawingType::Dxf &&
         cadBox1->MyDraw1->Fdata.Count() == 0)
         return false;
-    return WriteDrawing(*this, TargetName, false);
+    // A file there before is kept as a save over it keeps it: a batch may
+    // rewrite a whole folder.
+    return WriteDrawing(*this, TargetName, true, report);
 }
 
 void TFRycad1::Renzoku_f_hen()
 {
     QString lastWritten;
-    ForEachReadSource(*this, [this, &lastWritten](const Frenf_data& entry) {
-        if (File_Save_Henkan(entry.ren_flfname))
+    std::vector<model::SaveReport> reports;
+    ForEachReadSource(*this, [this, &lastWritten, &reports](const Frenf_data& entry) {
+        model::SaveReport report;
+        if (File_Save_Henkan(entry.ren_flfname, &report)) {
             lastWritten = entry.ren_flfname;
+            reports.push_back(std::move(report));
+        }
     });
     // An empty name leaves the list as it is.
     FileNameKeep1->SetFileName(lastWritten);
-    EndBatch(*this);
+    EndBatch(*this, std::move(reports));
 }
 
 bool TFRycad1::File_Save_Mozihen(const QString& FileName)
@@ -102,7 +126,8 @@ bool TFRycad1::File_Save_Mozihen(const QString& FileName)
         return false;
     if (!file_Moziihenkan(*cadBox1, MyMemostr))
         return false;
-    return WriteDrawing(*this, FileName, false);
+    // The file before the replacement stays as its previous copy.
+    return WriteDrawing(*this, FileName, true);
 }
 
 void TFRycad1::Renzoku_f_mohen()

@@ -150,7 +150,7 @@ bool ExchangeFileReads(TFRycad1& w, const QString& fileName)
     return probe.read(w, fileName);
 }
 
-bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure)
+bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure, model::FileInventory& lacking)
 {
     TcadBox& cad = *w.cadBox1;
     TjwData& jw = JwcObject(w);
@@ -163,10 +163,11 @@ bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure)
         failure = jw.errorString();
         return false;
     }
+    lacking = jw.leftOut();
     return true;
 }
 
-bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
+bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, model::FileInventory& lacking)
 {
     TcadBox& cad = *w.cadBox1;
     const Tdrawinp& store = *cad.MyDraw1;
@@ -186,7 +187,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
         failure = writer.errorString();
         return false;
     }
-    w.savedNote = writer.leftOutNote();
+    lacking = writer.leftOut();
     return true;
 }
 

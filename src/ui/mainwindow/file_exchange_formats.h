@@ -7,6 +7,8 @@
 // was told about by its reader and leaves the drawing shown as it is); only
 // then is the emptied canvas filled.
 
+#include "model/file_inventory.h"
+
 #include <QString>
 
 #include <memory>
@@ -32,10 +34,15 @@ enum class OpenPurpose { Show, Convert };
 bool ReadIntoCanvas(TFRycad1& w, const QString& fileName, OpenPurpose purpose,
                     bool shortFileKept = false);
 
-// Keeps the previous file when asked (on a fixed disk, for the types that
-// keep one) and writes the drawing by the file's extension, which must be a
-// drawing type. False, after a message, when nothing was written.
-bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious);
+// Keeps the file saved over as its previous copy when asked (for the types
+// that keep one, as file_save.cpp says where) and writes the drawing by the
+// file's extension, which must be a drawing type; `report`, when given,
+// says where the file saved over was kept and what the file written lacks.
+// False, after a message, when nothing was written: a file the user may
+// not write, or a folder, is refused with the system's reason, and the file
+// there stays as it was.
+bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious,
+                  model::SaveReport* report = nullptr);
 
 // The bars of an unnamed drawing: every layer editable, the paper, the
 // title "Ry", the registered views cleared and the file panel shown.
@@ -67,8 +74,9 @@ bool ExchangeFileReads(TFRycad1& w, const QString& fileName);
 
 // Writes the drawing, an empty one too, as a JWC or a DXF file. False, with
 // the reason in `failure`, when nothing was written; the previous file is
-// then whole. A DXF save puts what it left out in `savedNote`.
-bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure);
-bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure);
+// then whole. Each puts what it left out, or could not write as the drawing
+// holds it, into `lacking`.
+bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure, model::FileInventory& lacking);
+bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, model::FileInventory& lacking);
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include "canvas/slots/ring_slots.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/numbers.h"
 #include "model/native_file/native_file_parse.h"
@@ -212,7 +214,8 @@ void ShowUnnamedDrawing(TFRycad1& w)
     // nothing another file held.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
-    cad.FDxfNotRead = {};
+    cad.FSource = {};
+    w.ShowSaveReport({});
     ResetLayerStates(cad, *w.Leiya1);
     ShowPaper(*w.Papabox1, cad.FPapa_No);
     w.Leiya1->Repaint();
@@ -250,10 +253,11 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     cad.MyDraw1 = std::make_unique<Tdrawinp>();
     cad.DataAllclear();
     // Only a DXF file's read places the drawing anew and keeps its layers'
-    // states for a DXF save, and what it did not read for every save.
+    // states for a DXF save; every reader tells what the drawing does not
+    // hold as the file did, for every save to name.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
-    cad.FDxfNotRead = {};
+    cad.FSource = {};
     w.sd_cadbox_copy(cad, false);
     bool read = false;
     QString failure;
@@ -276,6 +280,14 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
         return false;
     }
     kept.store->iro_clear();
+    cad.FSource.file = FileName;
+    switch (type) {
+    case DrawingType::Dxf: cad.FSource.otherProgram = !dxf::FileWrittenHere(FileName); break;
+    case DrawingType::Jwc: cad.FSource.otherProgram = !jwc::FileWrittenHere(FileName); break;
+    case DrawingType::Jww: break; // told by its open
+    case DrawingType::Native:
+    case DrawingType::Unknown: cad.FSource.otherProgram = false; break;
+    }
     return true;
 }
 
@@ -284,6 +296,8 @@ bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
     openedNote.clear();
     if (!ReadIntoCanvas(*this, FileName, OpenPurpose::Show, shortFileKept))
         return false;
+    // The last save's report was of the drawing before.
+    ShowSaveReport({});
 
     TcadBox& cad = *cadBox1;
     cad.services.text().Moziokosahen(cad);

@@ -1,15 +1,24 @@
 // Saving drawings: save-as with the chooser and save under the current name.
-// The previous file is kept on a fixed disk (".r$$" for a native drawing,
-// ".jw$" for a JWW one, ".j$$" for a JWC one, ".dx$" for a DXF one); the
-// writers replace the file through a temporary one, so a failed save leaves
-// it whole.
+// The file saved over is kept as its previous copy (".r$$" for a native
+// drawing, ".jw$" for a JWW one, ".j$$" for a JWC one, ".dx$" for a DXF
+// one): on a fixed disk always, elsewhere when another program wrote it;
+// and a copy that holds another program's file is never replaced by a file
+// this program wrote, so that what a partner sent survives every save. The
+// writers replace the file through a temporary one, so a failed save
+// leaves it whole. Every save reports what the written file lacks: what
+// the drawing's file held that the drawing does not, and what the writer's
+// kind cannot hold.
 
 #include "canvas/tcadbox.h"
-#include "exchange/dxf/dxf_not_read.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
 #include "model/native_file/ry_open_save.h"
+#include "model/program_records.h"
 #include "model/tdrawinp.h"
+#include "platform/cp932.h"
 #include "platform/message_box.h"
+#include "platform/replacing_file.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/mainwindow/file_exchange_formats.h"
@@ -19,6 +28,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <limits>
 
 namespace ui {
 
@@ -67,69 +77,135 @@ QString PreviousCopyExtension(DrawingType type)
     return {};
 }
 
-// What the written file lacks of the DXF file the drawing came from, before
-// what the writer left out of the drawing itself.
-void TellNotWritten(TFRycad1& w)
+// Whether this program wrote the file, a drawing of the type: a native
+// file always; one of another kind as its writer recognises its own. What
+// is no regular file, or cannot be read, is taken for another program's.
+bool WrittenHere(DrawingType type, const QString& path)
 {
-    const QString lacking = dxf::NotWrittenNote(w.cadBox1->FDxfNotRead);
-    if (lacking.isEmpty())
-        return;
-    w.savedNote = w.savedNote.isEmpty() ? lacking : lacking + QStringLiteral(" / ") + w.savedNote;
+    if (!model::IsBoundedRegularFile(path, std::numeric_limits<int64_t>::max()))
+        return false;
+    switch (type) {
+    case DrawingType::Native:
+    case DrawingType::Unknown: return true;
+    case DrawingType::Jww: return JwwWrittenHere(path);
+    case DrawingType::Jwc: return jwc::FileWrittenHere(path);
+    case DrawingType::Dxf: return dxf::FileWrittenHere(path);
+    }
+    return true;
+}
+
+// Keeps the file about to be written over as its previous copy where the
+// rule says so (see the top of this file), and tells `report` where the
+// file that came is kept. False, after a message, when a copy had to be
+// made and could not be: nothing is written then.
+bool KeepFileSavedOver(TFRycad1& w, DrawingType type, const QString& fileName, model::SaveReport& report)
+{
+    const QString extension = PreviousCopyExtension(type);
+    if (extension.isEmpty() || !QFileInfo::exists(fileName))
+        return true;
+    const QString copy = model::PreviousCopyName(fileName, extension);
+    const bool outside = !WrittenHere(type, fileName);
+    // A partner's file on a share or a stick is kept there as on a fixed
+    // disk: partners' files arrive there, and this program may not give
+    // all of one back.
+    if (!outside && w.Drive_Removable(fileName))
+        return true;
+    // The copy keeps the last file that came from outside.
+    if (!outside && QFileInfo(copy).isFile() && !WrittenHere(type, copy)) {
+        report.previousCopy = copy;
+        report.copyFromOutside = true;
+        return true;
+    }
+    QString words;
+    if (!model::KeepPreviousCopy(fileName, extension, &words)) {
+        QString reason = QStringLiteral("前の図面を %1 に残せませんでした。").arg(copy);
+        if (!words.isEmpty())
+            reason += u'\n' + words;
+        ShowSaveFailure(fileName, reason);
+        return false;
+    }
+    report.previousCopy = copy;
+    report.copyFromOutside = outside;
+    return true;
 }
 
 // Only JWW and DXF files have a place for solid triangles: a .ryj or JWC
-// save writes the rest, and the user hears what the file lacks (the drawing
-// keeps them).
-void TellSolidsNotWritten(const Tdrawinp& store, DrawingType type, const QString& fileName)
+// save writes the rest, and the report says how many the file lacks (the
+// drawing keeps them).
+void AddSolidsLeftOut(const Tdrawinp& store, DrawingType type, const QString& fileName,
+                      model::FileInventory& lacking)
 {
     if (type == DrawingType::Jww || type == DrawingType::Dxf)
         return;
     // Counted as the user drew them: a quadrilateral's two halves are one.
-    int solids = 0;
+    int64_t solids = 0;
     for (size_t i = 0; i < store.Fdata.size(); ++i) {
         const Rdata& r = store.Fdata[i];
         solids += r.ztyp == Drsankaku && r.pflg1 != SolidSecondHalf ? 1 : 0;
     }
-    if (solids == 0)
-        return;
     const QString kind = type == DrawingType::Unknown ? QStringLiteral("ryj")
                                                       : LowerFileExtension(fileName).mid(1);
-    platform::MessageDlg(
-        QStringLiteral("ソリッド %1 個は %2 ファイルに保存できないため、保存されていません。")
-            .arg(solids)
-            .arg(kind),
-        platform::MsgKind::Warning, platform::MbOK);
+    lacking.add(model::Lack::SolidsLeftOut, kind, solids);
+}
+
+// JWW and JWC files hold their texts, names and comment in code page 932:
+// a character it has no form for goes out as "?".
+void AddCharactersReplaced(const Tdrawinp& store, DrawingType type, model::FileInventory& lacking)
+{
+    if (type != DrawingType::Jww && type != DrawingType::Jwc)
+        return;
+    const auto check = [&lacking](const QString& s) {
+        for (const char32_t c : platform::Cp932Replaced(s))
+            lacking.add(model::Lack::CharactersReplaced, QString::fromUcs4(&c, 1));
+    };
+    std::vector<char> looked(size_t(store.FStrList.size()), 0);
+    for (size_t i = 0; i < store.Fdata.size(); ++i) {
+        const Rdata& r = store.Fdata[i];
+        if (r.ztyp != DrMozi || r.s < 0 || r.s >= store.FStrList.size() || looked[size_t(r.s)] != 0)
+            continue;
+        looked[size_t(r.s)] = 1;
+        check(store.FStrList.at(r.s));
+    }
+    const model::ProgramRecords& records = model::ProgramWideRecords();
+    for (int g = 0; g < 16; ++g) {
+        check(records.Names.groupName(g));
+        for (int l = 0; l < 16; ++l)
+            check(records.Names.layerName(g, l));
+    }
+    check(records.FirstSeta.JwFile_Koment);
 }
 
 } // namespace
 
-bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
+bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model::SaveReport* report)
 {
     const WaitCursor wait;
     const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
-    const QString copyExtension = keepPrevious ? PreviousCopyExtension(type) : QString();
     // The native and JWW writers tell of some refusals themselves.
     const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;
-    w.savedNote.clear();
+    model::SaveReport made;
+    made.file = fileName;
+    // A file the user may not write is left as it is, and so is a folder
+    // the new file cannot go into: before any copy is made.
+    if (const QString refused = platform::ReplacingFile::TargetRefusal(fileName); !refused.isEmpty()) {
+        ShowSaveFailure(fileName, refused);
+        return false;
+    }
+    if (const QString refused = platform::ReplacingFile::FolderRefusal(fileName); !refused.isEmpty()) {
+        ShowSaveFailure(fileName, QStringLiteral("フォルダー %1 に書き込めません。\n%2")
+                                      .arg(QFileInfo(fileName).absolutePath(), refused));
+        return false;
+    }
+    model::FileInventory lacking;
     try {
-        if (!copyExtension.isEmpty() && !w.Drive_Removable(fileName) &&
-            QFileInfo::exists(fileName)) {
-            QString words;
-            if (!model::KeepPreviousCopy(fileName, copyExtension, &words)) {
-                QString reason = QStringLiteral("前の図面を %1 に残せませんでした。")
-                                     .arg(model::PreviousCopyName(fileName, copyExtension));
-                if (!words.isEmpty())
-                    reason += u'\n' + words;
-                ShowSaveFailure(fileName, reason);
-                return false;
-            }
-        }
+        if (keepPrevious && !KeepFileSavedOver(w, type, fileName, made))
+            return false;
         QString reason;
         bool written = false;
         switch (type) {
         case DrawingType::Jww: written = WriteJwwDrawingFile(w, fileName, reason); break;
-        case DrawingType::Jwc: written = WriteJwcDrawing(w, fileName, reason); break;
-        case DrawingType::Dxf: written = WriteDxfDrawing(w, fileName, reason); break;
+        case DrawingType::Jwc: written = WriteJwcDrawing(w, fileName, reason, lacking); break;
+        case DrawingType::Dxf: written = WriteDxfDrawing(w, fileName, reason, lacking); break;
         case DrawingType::Native:
         case DrawingType::Unknown: written = WriteNativeDrawing(w, fileName, reason); break;
         }
@@ -142,8 +218,13 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
         ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
         return false;
     }
-    TellNotWritten(w);
-    TellSolidsNotWritten(*w.cadBox1->MyDraw1, type, fileName);
+    // What the drawing's file held first, then what the writer could not.
+    made.inventory = w.cadBox1->FSource.inventory;
+    made.inventory.add(lacking);
+    AddSolidsLeftOut(*w.cadBox1->MyDraw1, type, fileName, made.inventory);
+    AddCharactersReplaced(*w.cadBox1->MyDraw1, type, made.inventory);
+    if (report)
+        *report = std::move(made);
     return true;
 }
 
@@ -184,7 +265,8 @@ bool TFRycad1::N15Click()
     if (answer.comment)
         model::ProgramWideRecords().FirstSeta.JwFile_Koment = *answer.comment;
     cadBox1->MyDraw1->Mozi_seiri();
-    if (!WriteDrawing(*this, answer.fileName, true))
+    model::SaveReport report;
+    if (!WriteDrawing(*this, answer.fileName, true, &report))
         return false;
     NoteDrawingWritten();
     SaveFileName = answer.fileName;
@@ -195,7 +277,7 @@ bool TFRycad1::N15Click()
     // Only now: the switch to the file panel marks the drawing as changed,
     // and the drawing is the one just written.
     update_data = false;
-    ShowFileNote(savedNote);
+    ShowSaveReport({report});
     return true;
 }
 
@@ -208,7 +290,8 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
     if (!AcceptDrawingType(SaveFileName, true))
         return;
     cadBox1->MyDraw1->Mozi_seiri();
-    if (!WriteDrawing(*this, SaveFileName, true))
+    model::SaveReport report;
+    if (!WriteDrawing(*this, SaveFileName, true, &report))
         return;
     update_data = false;
     NoteDrawingWritten();
@@ -218,7 +301,7 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
         FullRepaint();
     }
     FileNameKeep1->SetFileName(SaveFileName);
-    ShowFileNote(savedNote);
+    ShowSaveReport({report});
 }
 
 } // namespace ui

@@ -19,6 +19,7 @@
 #include "ui/dialogs/leader_text_window.h"
 #include "ui/dialogs/quick_command_window.h"
 #include "ui/dialogs/screen_placement.h"
+#include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"
@@ -188,6 +189,12 @@ void TFRycad1::CreateComponents()
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanels[i] = label;
     }
+    saveReportButton_ = new QToolButton(StatusBar1);
+    saveReportButton_->setObjectName(QStringLiteral("SaveReportButton"));
+    saveReportButton_->setText(QStringLiteral("保存の報告"));
+    SetHint(saveReportButton_, QStringLiteral("|保存したファイルに書き出せなかった内容の一覧"));
+    saveReportButton_->hide();
+    connect(saveReportButton_, &QToolButton::clicked, this, [this] { OpenSaveReport(); });
     LayoutStatusPanels();
     Panel2->installEventFilter(new ResizeHook(this, [this] { LayoutBars(); }));
 
@@ -416,7 +423,8 @@ void TFRycad1::ini_data_write()
     BackupInterval = Timer1.interval();
     MainSettingsTargets t{*cadBox1, *this, FCombo_alldata, ActionList};
     WriteMainSettings(ini, t);
-    ini.updateFile();
+    // A settings file the user made read-only is left as it is, and told.
+    SaveSettingsFile(ini);
 }
 
 void TFRycad1::sd_cadbox_copy(TcadBox& _cadbox, bool _shelview)

@@ -11,6 +11,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "model/figure_list.h"
+#include "model/file_inventory.h"
 #include "ui/dialogs/file_browser.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/clipboard_exchange.h"
@@ -448,16 +449,18 @@ public:
     // message, when the file was not read; the drawing stays as it was.
     bool File_Open_Henkan(const QString& FileName);
     // Writes the drawing under TargetName in the format of its extension,
-    // without a previous copy and leaving the current file name alone.
-    // False when nothing was written.
-    bool File_Save_Henkan(const QString& TargetName);
+    // keeping a file there as a save over it keeps it, and leaving the
+    // current file name alone; `report`, when given, says what the file
+    // written lacks. False when nothing was written.
+    bool File_Save_Henkan(const QString& TargetName, model::SaveReport* report = nullptr);
     // Replaces texts of the drawing read from the native file FileName by
-    // the rules of MyMemostr and writes the file again when one changed.
-    // True when the file was written.
+    // the rules of MyMemostr and writes the file again when one changed,
+    // the file before kept as its previous copy. True when it was written.
     bool File_Save_Mozihen(const QString& FileName);
     // The marked entries of FRenf: each source read and written again under
     // its target name, or each source's texts replaced in place. Both end
-    // on an empty, unnamed drawing and the completion message.
+    // on an empty, unnamed drawing and the completion message, which names
+    // the files written that lack something with what they lack.
     void Renzoku_f_hen();
     void Renzoku_f_mohen();
     // Opens one file of the continuous printing and shows it; false, after
@@ -480,6 +483,14 @@ public:
     bool Drive_Removable(const QString& Path) const;
     // The current file name into the application title and the status bar.
     void Title_Set();
+    // Shows what saves wrote and lacked (see saveReports_); the reports of
+    // files that lack nothing are dropped. An empty list hides the button.
+    void ShowSaveReport(std::vector<model::SaveReport> reports);
+    const std::vector<model::SaveReport>& SaveReports() const { return saveReports_; }
+    // "保存の報告": the window listing every file of the last reports, with
+    // what each lacks and where the file saved over was kept.
+    void OpenSaveReport();
+    QToolButton* SaveReportButton() const { return saveReportButton_; }
     // The application title (the drawing) beside the window's own caption
     // (the hint under the mouse) in the title bar, at once.
     void SetApplicationTitle(const QString& title);
@@ -540,10 +551,16 @@ private:
     // since the last move, and then has the new step's prompt shown.
     void QueuePromptCheck();
     void RenewPromptAfterSwitch();
-    // A note of the file step just taken (what an open converted, what a
-    // save left out) in the message line, where it stays until the next
-    // move over the canvas brings the command's prompt back.
+    // A note of the file step just taken (what an open converted) in the
+    // message line, where it stays until the next move over the canvas
+    // brings the command's prompt back.
     void ShowFileNote(const QString& note);
+    // What the last save, or the last batch's saves, wrote and lacked: the
+    // message line says in one sentence that a file lacks something, and
+    // the button "保存の報告" beside it, shown while there is something to
+    // report, opens the whole list.
+    std::vector<model::SaveReport> saveReports_;
+    QToolButton* saveReportButton_ = nullptr;
     bool promptCheckQueued_ = false;
     bool promptCancelled_ = false;   // a cancel ran since the last move
     uint8_t promptMode_ = 0;         // the mode of the last move (a Sbuttontype)

@@ -47,9 +47,6 @@ struct MainWindowFields {
     // What the open of the drawing shown tells in the message line once the
     // drawing is shown (a DXF file's unit converted to millimetres).
     QString openedNote;
-    // What the last save tells in the message line once it is done (the
-    // figures a DXF save left out).
-    QString savedNote;
     QString ZukeiFilePath, RyZukeiFilePath, ParaZukeiFilePath, JwTateguFilePath, BatFilePath,
         kigoFilePath;
 

@@ -414,7 +414,7 @@ void TFRycad1::ShowInFirstStatusPanel(const QString& text)
 
 void TFRycad1::StatusBar1MouseUp(Qt::MouseButton Button, int X)
 {
-    if (X < StatusPanels[0]->width() + StatusPanels[1]->width())
+    if (X < StatusPanels[2]->x())
         return;
     if (Button == Qt::LeftButton)
         Open1Click();
@@ -433,7 +433,12 @@ void TFRycad1::LayoutStatusPanels()
     const QFontMetrics fm(first->font());
     const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
     const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
-    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x();
+    // The button of the save's report, while it shows, right of the first
+    // panel, whose sentence points at it.
+    const int report = saveReportButton_ && !saveReportButton_->isHidden()
+                           ? saveReportButton_->sizeHint().width()
+                           : 0;
+    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x() - report;
     std::array<int, 4> widths = kStatusWidths;
     const int zoom = kStatusWidths[1];
     widths[0] = std::max(kStatusWidths[0], std::min(needed, room - zoom - kFileNameLeast));
@@ -447,6 +452,10 @@ void TFRycad1::LayoutStatusPanels()
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         StatusPanels[i]->setGeometry(x, 0, widths[i], kStatusRowHeight);
         x += widths[i];
+        if (i == 0 && report > 0) {
+            saveReportButton_->setGeometry(x, 0, report, kStatusRowHeight);
+            x += report;
+        }
     }
     StatusBar1->resize(x, kStatusRowHeight);
 }

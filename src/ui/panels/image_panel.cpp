@@ -8,6 +8,7 @@
 #include "kernel/numbers.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "platform/replacing_file.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/panels/panel_box_helpers.h"
@@ -342,9 +343,16 @@ void TFrame15::SpeedButton6Click()
     if (!answer.chosen)
         return;
     const QString fileName = ClipboardFileName(answer.fileName);
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(fileName, "BMP")) {
-        platform::MessageDlg(QStringLiteral("%1 に保存できませんでした。").arg(fileName),
-                             platform::MsgKind::Error, platform::MbOK);
+    // Through the replacing file, as every save: a file the user may not
+    // write, or a write that fails, leaves the file there as it was.
+    platform::ReplacingFile out(fileName);
+    const bool saved = out.open(QIODevice::WriteOnly) &&
+                       picture.convertToFormat(QImage::Format_RGB888).save(&out, "BMP") && out.commit();
+    if (!saved) {
+        QString text = QStringLiteral("%1 に保存できませんでした。").arg(fileName);
+        if (!out.errorString().isEmpty())
+            text += u'\n' + out.errorString();
+        platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
         return;
     }
     PlaceFile(fileName);

@@ -196,54 +196,63 @@ TEST_F(DxfExternalReferences, AHostileFilesReferencesAndLayoutsAreToldInAFewLine
     EXPECT_EQ(reader->externalReferences[dxf::kReferencesNamed - 1].found, dxf::ExternalReference::Found::No);
     EXPECT_EQ(reader->externalReferences[dxf::kReferencesNamed].found, dxf::ExternalReference::Found::Unjudged);
 
-    // What a save of the drawing names is one line as short: ten layouts
-    // by name, the rest and the references counted.
-    const QString lacking = dxf::NotWrittenNote(cad->FDxfNotRead);
-    EXPECT_EQ(lacking, QStringLiteral("書き出していません: レイアウト L0, レイアウト A\uFFFDB, レイアウト L2, レイアウト L3, "
-                                      "レイアウト L4, レイアウト L5, レイアウト L6, レイアウト L7, レイアウト L8, "
-                                      "レイアウト L9, ほかのレイアウト 990 件, 外部参照 5000件"));
+    // What a save of the drawing names is as short: ten layouts by name,
+    // the rest and the references counted; and the point mode, which the
+    // file leaves at the format's default.
+    const QStringList lacking = cad->FSource.inventory.lines();
+    ASSERT_EQ(lacking.size(), 3) << lacking.join('|').toStdString();
+    EXPECT_EQ(lacking[0], QStringLiteral("レイアウト L0, A\uFFFDB, L2, L3, L4, L5, L6, L7, L8, L9, ほか990"));
+    EXPECT_EQ(lacking[1], QStringLiteral("外部参照 5000件"));
+    EXPECT_EQ(lacking[2], QStringLiteral("図面の設定: 点の表示 ($PDMODE, $PDSIZE)"));
 }
 
 // What a save names of a drawing read from a DXF file: nothing for a file
 // read whole; the layouts by name (cut at 32 characters, a control
-// character shown as such), then the references counted, then the kinds
-// with their counts, twenty by name and the rest counted.
-TEST(DxfNotWritten, WhatASaveLacksIsOneShortLine)
+// character shown as such), the references counted, the kinds in the
+// words a user knows them by with their counts, ten by name and the rest
+// counted.
+TEST(DxfNotWritten, WhatASaveLacksIsNamedInTheUsersWords)
 {
     std::map<QString, int64_t> many;
     for (int i = 0; i < 25; ++i)
         many[QStringLiteral("K%1").arg(i, 2, 10, QChar(u'0'))] = i + 1;
-    QStringList twenty;
-    for (int i = 0; i < 20; ++i)
-        twenty << QStringLiteral("K%1 %2").arg(i, 2, 10, QChar(u'0')).arg(i + 1);
-    // The cases are built one by one: an array of them, each with a map
-    // of its own, draws a false warning of the optimiser.
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("図形 (K%1) %2個").arg(i, 2, 10, QChar(u'0')).arg(i + 1);
+    int64_t rest = 0;
+    for (int i = 10; i < 25; ++i)
+        rest += i + 1;
     struct Case {
         const char* what;
-        DxfNotReadKept kept;
-        QString note;
-    };
-    const auto kept = [](std::map<QString, int64_t> kinds, int64_t references, QStringList layouts) {
-        DxfNotReadKept k;
-        k.kinds = std::move(kinds);
-        k.references = references;
-        k.layouts = std::move(layouts);
-        return k;
+        std::map<QString, int64_t> kinds;
+        int references;
+        QStringList layouts;
+        QStringList lines;
     };
     std::vector<Case> cases;
-    cases.push_back({"a file read whole", {}, QString()});
-    cases.push_back({"a layout of a long name and one with a line break",
-                     kept({}, 0, {QString(40, u'長'), QStringLiteral("A\nB")}),
-                     QStringLiteral("書き出していません: レイアウト ") + QString(32, u'長') + QChar(0x2026) +
-                         QStringLiteral(", レイアウト A\uFFFDB")});
-    cases.push_back({"a reference and a kind", kept({{QStringLiteral("HELIX"), 3}}, 1, {}),
-                     QStringLiteral("書き出していません: 外部参照 1件, HELIX 3")});
-    cases.push_back({"twenty-five kinds", kept(many, 0, {}),
-                     QStringLiteral("書き出していません: ") + twenty.join(QStringLiteral(", ")) +
-                         QStringLiteral(", ほか5種類")});
-    for (const auto& c : cases) {
+    cases.push_back({"a file read whole", {}, 0, {}, {}});
+    cases.push_back({"a layout of a long name and one with a line break", {}, 0,
+                     {QString(40, u'長'), QStringLiteral("A\nB")},
+                     {QStringLiteral("レイアウト ") + QString(32, u'長') + QChar(0x2026) + QStringLiteral(", A\uFFFDB")}});
+    cases.push_back({"a reference and kinds of words of their own, and the reader's own names",
+                     {{QStringLiteral("IMAGE"), 1}, {QStringLiteral("WIPEOUT"), 2}, {QStringLiteral("SHAPE"), 3},
+                      {QStringLiteral("ポリラインの幅"), 4}},
+                     1,
+                     {},
+                     {QStringLiteral("外部参照 1件"),
+                      QStringLiteral("読み込めなかった図形: 画像 1個, 図形 (SHAPE) 3個, 背景マスク 2個, ポリラインの幅 4個")}});
+    cases.push_back({"twenty-five kinds", many, 0, {},
+                     {QStringLiteral("読み込めなかった図形: ") + ten.join(QStringLiteral(", ")) +
+                      QStringLiteral(", ほか15 %1個").arg(rest)}});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(dxf::NotWrittenNote(c.kept), c.note);
+        std::vector<dxf::ExternalReference> references(size_t(c.references));
+        std::vector<dxf::LayoutLeftOut> layouts;
+        for (const QString& name : c.layouts)
+            layouts.push_back({name, {}});
+        model::FileInventory inventory;
+        dxf::AddNotRead(inventory, c.kinds, references, layouts);
+        EXPECT_EQ(inventory.lines(), c.lines);
     }
 }
 

@@ -100,14 +100,9 @@ struct DxfRoundTrip : CanvasTest {
     // Saves the drawing as the window saves a DXF file; its bytes.
     QByteArray save(const QString& name)
     {
-        TDXF1 w(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
-        w.DxfRead_Check = store().FRead_Check;
-        w.LayerNames = names;
-        w.Pen_color = cad->Pen_color;
-        w.placement = cad->FDxfPlacement;
-        w.layersKept = cad->FDxfLayers;
-        EXPECT_TRUE(w.DataOut(at(name), store().Fdata)) << w.errorString().toStdString();
-        note = w.leftOutNote();
+        model::FileInventory leftOut;
+        exchangetest::SaveDxfAsTheWindowDoes(*cad, names, at(name), leftOut);
+        note = leftOut.lines().join(QStringLiteral(" / "));
         return ReadFile(at(name));
     }
     // The fixture opened, saved and opened again `rounds` times: each save.

@@ -455,7 +455,7 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     // The save names what it wrote as codes, each character once.
     std::unique_ptr<TDXF1> w = writer();
     ASSERT_TRUE(w->DataOut(at("plan.dxf"), store().Fdata));
-    EXPECT_EQ(w->leftOutNote(), QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: Ü ï ö é \U0002000B"));
+    EXPECT_EQ(w->leftOut().lines().join(" / "), QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: Ü ï ö é \U0002000B"));
     cad->DataAllclear();
     TDXFin1 in(cad->FMyMoziRetu);
     ASSERT_TRUE(in.Datain(at("plan.dxf"), *cad, cad->FPapa_No));
@@ -649,7 +649,7 @@ TEST_F(DxfWrite, APartnersHiddenLayersGoBackHidden)
     EXPECT_EQ(layerEntry("2-7").at("62"), "7") << "a layer of no figure, shown";
     const std::unique_ptr<TDXF1> w = writer();
     w->Build(store().Fdata);
-    EXPECT_EQ(w->leftOutNote(), QString());
+    EXPECT_TRUE(w->leftOut().empty()) << w->leftOut().lines().join(" / ").toStdString();
 
     // Read back, the layers are hidden as they were written, each in the
     // pen of its colour, and a save of that gives them back the same.
@@ -690,9 +690,10 @@ TEST_F(DxfWrite, WhatADrawingsSaveLeavesOutIsTold)
             w->LayerNames[size_t(i)] = model::ProgramWideRecords().Names.layerName(i / 16, i % 16);
         const QStringList e = platform::TextFile::SplitLines(
             platform::TextFile::Decode(w->Build(store().Fdata), platform::TextEncoding::Cp932));
-        return std::pair{w->leftOutNote(), e.count("LINE") + e.count("CIRCLE") + e.count("ARC") + e.count("POINT")};
+        return std::pair{w->leftOut().lines().join(QStringLiteral(" / ")), e.count("LINE") + e.count("CIRCLE") + e.count("ARC") + e.count("POINT")};
     };
-    EXPECT_EQ(note(), std::pair(QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-5」1個, 「壁」3個; 補助線 2個"),
+    EXPECT_EQ(note(), std::pair(QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-5」1個, 「壁」3個 / "
+                                               "書き出さなかった図形: 補助線 2個"),
                                 qsizetype(1)));
     DxfSettei.out1 = true;
     EXPECT_EQ(note(), std::pair(QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-5」1個, 「壁」3個"),
@@ -700,7 +701,8 @@ TEST_F(DxfWrite, WhatADrawingsSaveLeavesOutIsTold)
     DxfSettei.out3 = 1;
     EXPECT_EQ(note(), std::pair(QString(), qsizetype(7)));
 
-    // However many layers are hidden, the note names a few of them.
+    // However many layers are hidden, the note names a few of them and
+    // counts the rest.
     DxfSettei = RDxfSettei{};
     cad->DataAllclear();
     for (int g = 0; g < 16; ++g) {
@@ -708,10 +710,10 @@ TEST_F(DxfWrite, WhatADrawingsSaveLeavesOutIsTold)
         store().FRead_Check[g][0] = LayerHidden;
     }
     QStringList named;
-    for (int g = 0; g < 8; ++g)
+    for (int g = 0; g < 10; ++g)
         named << QStringLiteral("「%1-0」1個").arg(g);
     EXPECT_EQ(note().first, QStringLiteral("書き出さなかった図形: 非表示レイヤー") + named.join(", ") +
-                                QStringLiteral(", ほか8レイヤー 8個"));
+                                QStringLiteral(", ほか6 6個"));
 }
 
 // A partner's plan in millimetres, surveyed where it lies (its corner at

@@ -3,6 +3,8 @@
 // be read, and the opening of a file of the continuous printing.
 
 #include "ui/mainwindow_file_fixture.h"
+
+#include "exchange/jww_fixtures.h"
 #include "support/test_data.h"
 
 #include "model/program_records.h"
@@ -134,7 +136,8 @@ TEST_F(FileBatchTest, ConvertsMarkedEntriesAndRemembersTheLastWritten)
     WriteDrawing(at("a.ryj"), 1);
     WriteDrawing(at("b.ryj"), 2);
     WriteDrawing(at("c.ryj"), 3);
-    // A target that exists is replaced whole, with no previous copy.
+    // A target that exists is replaced whole, the file there kept as its
+    // previous copy, as a save over it keeps it.
     WriteDrawing(at("c2.ryj"), 7);
     entry(true, at("a.ryj"), at("a2.ryj"));
     entry(false, at("b.ryj"), at("b2.ryj"));
@@ -149,7 +152,7 @@ TEST_F(FileBatchTest, ConvertsMarkedEntriesAndRemembersTheLastWritten)
     EXPECT_EQ(FiguresIn(at("a2.ryj")), 1);
     EXPECT_FALSE(QFile::exists(at("b2.ryj")));
     EXPECT_EQ(FiguresIn(at("c2.ryj")), 3);
-    EXPECT_FALSE(QFile::exists(at("c2.r$$")));
+    EXPECT_EQ(FiguresIn(at("c2.r$$")), 7);
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], at("c2.ryj"));
     expectEmptyUnnamed();
 }
@@ -200,7 +203,19 @@ TEST_F(FileBatchTest, JwwFixtureConvertsToNative)
     w->Action43Execute(nullptr);
     entry(true, source, at("seed.ryj"));
     w->Renzoku_f_hen();
-    ASSERT_EQ(messages().last(), kDone) << messages().join('|').toStdString();
+    // The end names the file with the beginning of what it lacks, and the
+    // report lists it all: what the JWW file held (its header's settings,
+    // its block and dimension) and the solids a native file cannot hold.
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().startsWith(kDone + QStringLiteral("\n\n書き出せなかった内容のあるファイル:\nseed.ryj: ")))
+        << messages().last().toStdString();
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("\n\n一覧は「保存の報告」で見られます。")));
+    ASSERT_EQ(w->SaveReports().size(), 1u);
+    const QStringList lines = w->SaveReports()[0].inventory.lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("ソリッド 2個 は ryj ファイルに保存できないため、保存されていません")))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("ブロック 1個 を分解して書き出しました")));
+    EXPECT_FALSE(w->SaveReportButton()->isHidden());
 
     EXPECT_EQ(opened(at("seed.ryj")), expected);
 }
@@ -233,9 +248,9 @@ TEST_F(FileBatchTest, NativeConvertsToJwcAndDxf)
     EXPECT_EQ(PlacedLines(cad), placed);
 }
 
-// A DXF target that exists, a partner's plan, is replaced whole like every
-// other: a batch keeps no previous copy, of any kind.
-TEST_F(FileBatchTest, AnExistingDxfTargetIsReplacedWithNoCopy)
+// A DXF target that exists, a partner's plan, is kept as its previous copy
+// byte for byte, as F7 keeps it: a batch may write over a whole folder.
+TEST_F(FileBatchTest, AnExistingDxfTargetIsKeptAsItsCopy)
 {
     WriteDrawing(at("a.ryj"), 2);
     const QString target = at("partner.dxf");
@@ -246,8 +261,49 @@ TEST_F(FileBatchTest, AnExistingDxfTargetIsReplacedWithNoCopy)
     w->Renzoku_f_hen();
     ASSERT_EQ(messages().last(), kDone) << messages().join('|').toStdString();
     EXPECT_FALSE(ReadFile(target) == partner);
-    EXPECT_FALSE(QFile::exists(at("partner.dx$")));
+    EXPECT_TRUE(ReadFile(at("partner.dx$")) == partner);
     EXPECT_EQ(opened(target).size(), 2u);
+}
+
+// A batch to DXF over a Jw_cad plan with blocks and a drawing of the
+// program's own with a hidden layer and an auxiliary line, as an office
+// converts a set: the end names each file that lacks something with the
+// beginning of what it lacks, and the report lists all of it, each file
+// with its own.
+TEST_F(FileBatchTest, TheEndNamesEveryFileThatLacksSomething)
+{
+    const QString plan = at("plan.jww");
+    ASSERT_TRUE(jwwtest::WriteFile(plan, jwwtest::JwCadPlanWithBlocks()));
+    addLines(3);
+    w->cadBox1->MyDraw1->Fdata[1].lay = 3;
+    w->cadBox1->MyDraw1->Fdata[2].typ = 9;
+    TLeiya& bar = *w->Leiya1;
+    bar.LCheck[0][3] = LayerHidden;
+    bar.read_hen();
+    w->Leiya1MouseUp(Qt::LeftButton, {}, 0, 0);
+    choose(at("own.ryj"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    boxes.clear();
+    entry(true, plan, at("plan.dxf"));
+    entry(true, at("own.ryj"), at("own.dxf"));
+    w->Renzoku_f_hen();
+    ASSERT_EQ(messages().size(), 1) << messages().join('|').toStdString();
+    const QStringList said = messages()[0].split(u'\n');
+    ASSERT_EQ(said.size(), 7) << messages()[0].toStdString();
+    EXPECT_EQ(said[0], kDone);
+    EXPECT_EQ(said[2], QStringLiteral("書き出せなかった内容のあるファイル:"));
+    EXPECT_TRUE(said[3].startsWith(QStringLiteral("plan.dxf: 使われていないブロック定義 未使用; 図面の設定: ")))
+        << said[3].toStdString();
+    EXPECT_EQ(said[4], QStringLiteral("own.dxf: 書き出さなかった図形: 非表示レイヤー「0-3」1個; 書き出さなかった図形: 補助線 1個"));
+    EXPECT_EQ(said[6], QStringLiteral("一覧は「保存の報告」で見られます。"));
+    ASSERT_EQ(w->SaveReports().size(), 2u);
+    EXPECT_EQ(w->SaveReports()[0].file, at("plan.dxf"));
+    EXPECT_TRUE(w->SaveReports()[0].inventory.lines().contains(QStringLiteral("ブロック 2個 を分解して書き出しました")));
+    EXPECT_EQ(w->SaveReports()[1].inventory.lines(),
+              (QStringList{QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」1個"),
+                           QStringLiteral("書き出さなかった図形: 補助線 1個")}));
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(),
+              QStringLiteral("ファイル 2 件に書き出せなかった内容があります。「保存の報告」で一覧を見られます。"));
 }
 
 // A source that cannot be read writes nothing: not the drawing shown before
@@ -393,7 +449,10 @@ TEST_F(FileBatchTest, TextReplacementWritesOnlyChangedNativeFiles)
     EXPECT_NE(modified("match.ryj"), past);
     EXPECT_EQ(TextsIn(at("match.ryj")), (QStringList{"1F", QStringLiteral("二階")}));
     EXPECT_EQ(TextsIn(at("skipped.ryj")), QStringList{QStringLiteral("一階")});
-    EXPECT_FALSE(QFile::exists(at("match.r$$")));
+    // The file before the replacement is its previous copy; a file left
+    // as it was has none.
+    EXPECT_EQ(TextsIn(at("match.r$$")), (QStringList{QStringLiteral("一階"), QStringLiteral("二階")}));
+    EXPECT_FALSE(QFile::exists(at("other.r$$")));
     EXPECT_TRUE(w->FileNameKeep1->FileNames()[0].isEmpty());
     expectEmptyUnnamed();
 }

@@ -33,6 +33,7 @@ namespace {
 
 using mainwindow_test::ReadFile;
 using platform::MsgResult;
+using filetest::kReportSentence;
 
 struct FileExchangeTest : filetest::FileWindowTest {
     // Opens a fixture of tests/data/dxf on A2 through the window's chooser.
@@ -642,8 +643,8 @@ for layer in doc.layers:
 
 // A drawing of the program's own with a layer hidden, saved as DXF with
 // the output setting at what is shown (the default), by 名前をつけて保存
-// and by F7: the hidden layer's lines stay out of the file, and the message
-// line says how many.
+// and by F7: the hidden layer's lines stay out of the file, the message
+// line says that the file lacks something, and the report how many.
 TEST_F(FileExchangeTest, OwnDrawingsHiddenFiguresLeftOutOfADxfSaveAreTold)
 {
     exposeWindow();
@@ -658,7 +659,10 @@ TEST_F(FileExchangeTest, OwnDrawingsHiddenFiguresLeftOutOfADxfSaveAreTold)
     clickStatusBarEnd(Qt::RightButton);
     ASSERT_TRUE(QFile::exists(at("own.dxf"))) << messages().join('|').toStdString();
     EXPECT_EQ(ReadFile(at("own.dxf")).count("\r\nLINE\r\n"), 1);
-    EXPECT_EQ(w->cadBox1->Hint.trimmed(), QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」1個"));
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(), kReportSentence.arg(1));
+    ASSERT_EQ(w->SaveReports().size(), 1u);
+    EXPECT_EQ(w->SaveReports()[0].inventory.lines(),
+              QStringList{QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」1個")});
 
     // Another line there, and F7: the note counts both.
     addLines(1);
@@ -667,7 +671,10 @@ TEST_F(FileExchangeTest, OwnDrawingsHiddenFiguresLeftOutOfADxfSaveAreTold)
     QTest::keyClick(w.get(), Qt::Key_F7);
     settle();
     EXPECT_EQ(ReadFile(at("own.dxf")).count("\r\nLINE\r\n"), 1);
-    EXPECT_EQ(w->cadBox1->Hint.trimmed(), QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」2個"));
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(), kReportSentence.arg(1));
+    ASSERT_EQ(w->SaveReports().size(), 1u);
+    EXPECT_EQ(w->SaveReports()[0].inventory.lines(),
+              QStringList{QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」2個")});
 }
 
 // A partner's plan in metres opened from the status bar: the message line

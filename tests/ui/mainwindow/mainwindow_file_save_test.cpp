@@ -234,16 +234,17 @@ TEST_F(FileSaveTest, SaveAsWritesAndRenames)
     EXPECT_FALSE(backsUpAtTheTick()) << "as written";
 }
 
-// Only JWW and DXF files keep solids: a .ryj or JWC save writes the rest
-// and says how many solids it could not hold; a JWW or DXF save says nothing.
+// Only JWW and DXF files keep solids: a .ryj or JWC save writes the rest,
+// and its report says how many solids the file lacks; a JWW or DXF save
+// reports nothing. No box stops the save.
 TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
 {
     const struct {
         const char* name;
-        const char16_t* message;
+        const char16_t* line;
     } cases[] = {
-        {"solids.ryj", u"ソリッド 3 個は ryj ファイルに保存できないため、保存されていません。"},
-        {"solids.jwc", u"ソリッド 3 個は jwc ファイルに保存できないため、保存されていません。"},
+        {"solids.ryj", u"ソリッド 3個 は ryj ファイルに保存できないため、保存されていません"},
+        {"solids.jwc", u"ソリッド 3個 は jwc ファイルに保存できないため、保存されていません"},
         {"solids.dxf", nullptr},
         {"solids.jww", nullptr},
     };
@@ -264,10 +265,13 @@ TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
         choose(at(c.name));
         EXPECT_TRUE(w->N15Click());
         EXPECT_TRUE(QFile::exists(at(c.name)));
-        if (c.message)
-            EXPECT_EQ(messages(), QStringList{QString::fromUtf16(c.message)});
-        else
-            EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        if (c.line) {
+            ASSERT_EQ(w->SaveReports().size(), 1u);
+            EXPECT_EQ(w->SaveReports()[0].inventory.lines(), QStringList{QString::fromUtf16(c.line)});
+        } else {
+            EXPECT_TRUE(w->SaveReports().empty());
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <cerrno>
 
 namespace mainwindow_startup_test {
 
@@ -100,6 +101,25 @@ TEST_F(StartupTest, WritableFolderReadsDefaultsAndWritesAtShutdown)
     EXPECT_EQ(ini.readString("Backup", "Timer"), "900000");
     EXPECT_EQ(ini.readString("dmenu", "dmenu11"), "1");
     EXPECT_EQ(ini.readString("SunpoSet", "senkankaku"), "7");
+}
+
+// A settings file the user made read-only (chmod a-w) stays as it is at
+// shutdown, and the user is told why it was not written.
+TEST_F(StartupTest, AReadOnlySettingsFileIsLeftAndTold)
+{
+    writeSettings(u"[Backup]\r\nTimer=1800000\r\n");
+    ASSERT_TRUE(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = ReadFile(settingsFile());
+    {
+        ui::TFRycad1 w;
+        EXPECT_TRUE(boxes.boxes().empty());
+        w.Timer1.setInterval(600000);
+    }
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("設定ファイルに書き込めませんでした。\n") + settingsFile() +
+                                         u'\n' + qt_error_string(EACCES));
+    EXPECT_TRUE(ReadFile(settingsFile()) == before);
+    QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(StartupTest, SettingsFileShapesTheWindow)

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cerrno>
 #include <deque>
 #include <memory>
 
@@ -270,6 +271,28 @@ TEST_F(ImagePanel, TheClipboardsPictureIsSavedLowerCaseAsABitmapAndPlaced)
     p->SpeedButton6->click();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(box().MyDraw1->BitMap_Ban, 1);
+
+    // A picture the user made read-only: told with the reason, the file as
+    // it was, nothing placed.
+    const QByteArray before = [&] {
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QFile::setPermissions(saved, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    image.fill(Qt::red);
+    data = std::make_unique<QMimeData>();
+    data->setImageData(image);
+    clip.replace(std::move(data));
+    popups.files.push_back({true, saved});
+    boxes.clear();
+    p->SpeedButton6->click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, saved + QStringLiteral(" に保存できませんでした。\n") + qt_error_string(EACCES));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == before);
+    EXPECT_EQ(box().MyDraw1->BitMap_Ban, 1);
+    QFile::setPermissions(saved, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

@@ -1,0 +1,151 @@
+// Saves over files the user did not make with this program, or may not
+// write, as an office meets them: a Jw_cad plan with blocks saved over
+// with F7 again and again keeps Jw_cad's file as its ".jw$" and reports
+// what the new file lacks; a drawing the user made read-only is refused
+// with the system's reason, of every kind, by F7 and by save as, and stays
+// byte for byte with the drawing still changed; a folder that is gone is
+// named as the cause.
+
+#include "ui/mainwindow_file_fixture.h"
+
+#include "canvas/tcadbox.h"
+#include "exchange/jww/jww_drawing.h"
+#include "exchange/jww_fixtures.h"
+#include "model/tdrawinp.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+namespace save_over_partner_window_test {
+
+namespace {
+
+using mainwindow_test::ReadFile;
+
+struct SaveOverPartner : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        exposeWindow();
+    }
+    void pressF7()
+    {
+        w->cadBox1->Msg(QString());
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+    }
+    QStringList reported() const
+    {
+        return w->SaveReports().empty() ? QStringList() : w->SaveReports().front().inventory.lines();
+    }
+};
+
+// The plan of jwwtest::JwCadPlanWithBlocks, opened, a line drawn, F7, a
+// line, F7: plan.jw$ is Jw_cad's file byte for byte after both, and after a
+// third F7 the next day; every save reports the blocks drawn as their
+// figures, the definition nothing inserts, the dimension and the curve,
+// and the header's settings.
+TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
+{
+    const QString plan = at("plan.jww");
+    const QByteArray received = jwwtest::JwCadPlanWithBlocks();
+    ASSERT_TRUE(jwwtest::WriteFile(plan, received));
+    openBy(0, plan);
+    settle();
+    ASSERT_GT(figures(), 0) << messages().join('|').toStdString();
+    EXPECT_TRUE(w->cadBox1->FSource.otherProgram);
+
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        if (save == 2) {
+            // The next day, from the program's own file.
+            makeWindow();
+            exposeWindow();
+            openBy(0, plan);
+            settle();
+            ASSERT_GT(figures(), 0);
+            EXPECT_FALSE(w->cadBox1->FSource.otherProgram);
+        }
+        addLines(1);
+        boxes.clear();
+        pressF7();
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_TRUE(ReadFile(at("plan.jw$")) == received) << "Jw_cad's file, byte for byte";
+        EXPECT_TRUE(JwwWrittenHere(plan));
+        if (save == 2) {
+            EXPECT_TRUE(w->SaveReports().empty()) << reported().join('|').toStdString();
+            continue;
+        }
+        const QStringList lines = reported();
+        ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("使われていないブロック定義 未使用 を書き出していません"));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("図面の設定: ")));
+        EXPECT_EQ(lines.mid(2), (QStringList{QStringLiteral("ブロック 2個 を分解して書き出しました"),
+                                             QStringLiteral("寸法 1個 を線と文字で書き出しました"),
+                                             QStringLiteral("曲線属性 (1個)")}));
+        EXPECT_EQ(w->cadBox1->Hint.trimmed(), filetest::kReportSentence.arg(5));
+        ASSERT_EQ(w->SaveReports().size(), 1u);
+        EXPECT_TRUE(w->SaveReports()[0].copyFromOutside);
+    }
+}
+
+// A drawing of each kind saved once here, then made read-only (chmod a-w)
+// and changed: F7 and save as onto it are refused with the system's
+// reason, as for its administrator too; the file and its copy stay as they
+// were, and the drawing is still to be saved.
+TEST_F(SaveOverPartner, AReadOnlyDrawingIsRefusedAndStaysAsItWas)
+{
+    for (const char* extension : {".ryj", ".jww", ".jwc", ".dxf"}) {
+        SCOPED_TRACE(extension);
+        const QString file = at(QStringLiteral("permit") + QLatin1String(extension));
+        addLines(2);
+        choose(file);
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = ReadFile(file);
+        const QStringList folder = QDir(work.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const bool saveAs : {false, true}) {
+            SCOPED_TRACE(saveAs ? "save as" : "F7");
+            addLines(1);
+            settle();
+            boxes.clear();
+            if (saveAs) {
+                choose(file);
+                EXPECT_FALSE(w->N15Click());
+            } else {
+                pressF7();
+            }
+            EXPECT_EQ(messages(), QStringList{file + QStringLiteral(" に保存できませんでした。\n") +
+                                              qt_error_string(EACCES)});
+            EXPECT_TRUE(ReadFile(file) == before);
+            EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), folder) << "no copy, no part file";
+            EXPECT_TRUE(w->DrawingChanged());
+        }
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        w->Action[43]->trigger();
+        settle();
+    }
+}
+
+// The folder of the drawing was removed since it was opened: F7 names the
+// folder and the system's reason, not the copy it could not make.
+TEST_F(SaveOverPartner, AFolderThatIsGoneIsNamed)
+{
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("sub")));
+    const QString file = at("sub/plan.ryj");
+    addLines(2);
+    choose(file);
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    ASSERT_TRUE(QDir(at("sub")).removeRecursively());
+    addLines(1);
+    boxes.clear();
+    pressF7();
+    EXPECT_EQ(messages(), QStringList{file + QStringLiteral(" に保存できませんでした。\nフォルダー ") + at("sub") +
+                                      QStringLiteral(" に書き込めません。\n") + qt_error_string(ENOENT)});
+    EXPECT_TRUE(w->DrawingChanged());
+}
+
+} // namespace
+} // namespace save_over_partner_window_test
