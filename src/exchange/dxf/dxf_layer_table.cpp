@@ -158,7 +158,7 @@ void LayerTable::pair(int code, QByteArrayView v)
     }
 }
 
-uint8_t LayerTable::typeLookedUp(QByteArrayView name)
+LayerTable::TypeOfName LayerTable::typeLookedUp(QByteArrayView name)
 {
     const QByteArray key = QByteArray::fromRawData(name.data(), name.size());
     auto found = typeByName_.constFind(key);
@@ -168,7 +168,7 @@ uint8_t LayerTable::typeLookedUp(QByteArrayView name)
         const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
                           : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
                                                                                                  : SenSyu_No(decoded);
-        found = typeByName_.insert(name.toByteArray(), t);
+        found = typeByName_.insert(name.toByteArray(), TypeOfName{t, solidTypeOf(name)});
     }
     typeMemo_.keep(name, found.value());
     return found.value();

@@ -174,12 +174,17 @@ public:
     }
     // The line type of a line-type name: 0 for "by layer", kByBlockType for
     // "by block".
+    // The name's line type drawn solid though it is none, as solidTypeOf
+    // gives it, is kept for lastSolidType().
     uint8_t typeOf(QByteArrayView name)
     {
-        if (const uint8_t* kept = quick_ ? typeMemo_.find(name) : nullptr)
-            return *kept;
-        return typeLookedUp(name);
+        const TypeOfName* kept = quick_ ? typeMemo_.find(name) : nullptr;
+        const TypeOfName found = kept ? *kept : typeLookedUp(name);
+        lastSolid_ = found.solid;
+        return found.typ;
     }
+    // The solidTypeOf of the name typeOf looked up last.
+    int32_t lastSolidType() const { return lastSolid_; }
 
     // The line type of a name where it is drawn solid though it is none
     // (LineTypeDrawnSolid): its index in solidTypes(), the first of its
@@ -259,7 +264,13 @@ public:
     }
 
 private:
-    uint8_t typeLookedUp(QByteArrayView name);
+    // A line-type name's type, and its index among the types drawn solid
+    // (-1 for none).
+    struct TypeOfName {
+        uint8_t typ = 0;
+        int32_t solid = -1;
+    };
+    TypeOfName typeLookedUp(QByteArrayView name);
     int32_t solidTypeLookedUp(QByteArrayView name);
     int32_t layerNotFound(QByteArrayView name);
 
@@ -273,10 +284,11 @@ private:
     QHash<QString, int32_t> byFoldedName_;
     // The entry the names not listed share once every layer has one.
     int32_t sharedNotListed_ = -1;
-    QHash<QByteArray, uint8_t> typeByName_;
+    QHash<QByteArray, TypeOfName> typeByName_;
     NameMemo<int32_t> layerMemo_;
-    NameMemo<uint8_t> typeMemo_;
+    NameMemo<TypeOfName> typeMemo_;
     NameMemo<int32_t> solidMemo_;
+    int32_t lastSolid_ = -1;
     std::vector<QString> solidTypes_;
     Rgaso* entry_ = nullptr;
     QByteArray entryName_;

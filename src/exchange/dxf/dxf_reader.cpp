@@ -275,15 +275,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // A pair the kind left: layer, colour and line type, space and plane.
         // A pair of what the drawing has no place for, which the kind left:
         // a weight, a line type's pattern, a thickness, a height.
-        const auto notePair = [&](bool isText) {
+        const auto notePair = [&]() {
             EntityExtras& e = scan.extras;
             switch (code) {
-            case 6:
-                if (!isText) {
-                    e.typeGiven = !Is(v, "BYLAYER");
-                    e.solidType = table.solidTypeOf(v);
-                }
-                break;
             case 30:
             case 31:
             case 38: e.raised = e.raised || rd.numberOr(v, 0) != 0; break;
@@ -300,16 +294,28 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 e.transparent = e.transparent || (Integer(v, t) && (t & 0x02000000) != 0);
                 break;
             }
-            default: break;
+            default: return;
             }
+            e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0;
+        };
+        // The line type of its own the entity named last (6), as the table
+        // looked it up.
+        const auto noteType = [&]() {
+            EntityExtras& e = scan.extras;
+            e.solidType = table.lastSolidType();
+            e.typeGiven = !Is(v, "BYLAYER");
+            e.any = e.any || e.solidType >= 0;
         };
         const auto commonPair = [&](int k) {
             const KindRow& row = rows[size_t(k)];
             if (row.attributes == KindAttributesRead::None)
                 return;
-            notePair(row.attributes == KindAttributesRead::Text);
-            if (table.attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text, code, v, stage.layerIndex))
+            notePair();
+            if (table.attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text, code, v, stage.layerIndex)) {
+                if (code == 6 && row.attributes == KindAttributesRead::Figure)
+                    noteType();
                 return;
+            }
             if (code == 67)
                 stage.space.pair(v);
             else if (row.plane != KindPlane::World && (code == 30 || code == 210 || code == 220 || code == 230))
@@ -353,6 +359,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             const Rgaso* layer = stage.layerIndex >= 0 && size_t(stage.layerIndex) < layers.size()
                                      ? &layers[size_t(stage.layerIndex)]
                                      : nullptr;
+            // Most entities give nothing, on a layer that gives nothing.
+            if (!e.any && !scan.hasNormal && row.plane == KindPlane::World &&
+                (layer == nullptr || (layer->lineWeight < 0 && (layer->solidType < 0 || e.typeGiven))))
+                return;
             if (row.attributes == KindAttributesRead::Figure) {
                 const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
                 if (weight >= 0)
@@ -417,8 +427,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 11: scan.x2 = rd.numberOr(v, 0); break;
             case 21: scan.y2 = rd.numberOr(v, 0); break;
             case 67: stage.space.pair(v); break;
+            case 6:
+                table.attributePair(lineAttributes, false, code, v, stage.layerIndex);
+                noteType();
+                break;
             default:
-                notePair(false);
+                notePair();
                 table.attributePair(lineAttributes, false, code, v, stage.layerIndex);
                 break;
             }

@@ -176,6 +176,7 @@ struct EntityExtras {
     int32_t solidType = -1; // LayerTable::solidTypeOf of its own line type
     bool typeGiven = false; // a line type of its own, not by layer
     bool typeScale = false, transparent = false, thick = false, raised = false;
+    bool any = false; // any of the above that the drawing has no place for
 };
 
 // What a scan found that the drawing will hold otherwise than the file

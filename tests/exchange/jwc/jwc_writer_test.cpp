@@ -141,7 +141,8 @@ TEST_F(JwcWrite, PoolOffsetsAndTextOrder)
 }
 
 // Pens 7-10 as the settings map them; auxiliary lines left out on request;
-// text kinds; the flag words the peer knows. The drawing is not changed.
+// text kinds; the flag words the peer knows. The drawing is not changed,
+// and what the file lacks is told.
 TEST_F(JwcWrite, PensKindsAndFlags)
 {
     using model::sunpo_offset::Pen7_Ban;
@@ -164,6 +165,10 @@ TEST_F(JwcWrite, PensKindsAndFlags)
     text(0, 0, QStringLiteral("s4"), 4);
     KomandoSettei.hozyosen_del = true;
     ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens));
+    // What it left out is told: the auxiliary line and arc, and the line
+    // and the point of pen 9, which the settings map to pen 7.
+    EXPECT_EQ(jw.leftOut().lines(), (QStringList{QStringLiteral("書き出さなかった図形: 補助線 2個"),
+                                                 QStringLiteral("書き出さなかった図形: ファイルにないペンの図形 2個")}));
     EXPECT_EQ(store().Fdata[store().Fdata.Count() - 3].no, 0) << "the drawing keeps its styles";
     EXPECT_EQ(store().Fdata[store().Fdata.Count() - 2].no, 12);
 
@@ -189,6 +194,29 @@ TEST_F(JwcWrite, PensKindsAndFlags)
     EXPECT_EQ(flags, (std::vector<int>{0, 0, 0, 0, 64, 128, 192, 4096, 36864, 0}));
     EXPECT_EQ(pointPens, (std::vector<int>{1, 6})) << "a point of line type 9 stays";
     EXPECT_EQ(kinds, (std::vector<int>{10, 10, 4}));
+}
+
+// A file this writer wrote is told by the values its header texts always
+// hold; a file whose header holds other ones (its sun, its plot size, its
+// parallel lines as another program keeps them) is another program's.
+TEST_F(JwcWrite, ItsOwnFileIsToldByItsHeader)
+{
+    line(0, 0, 10, 10);
+    ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens));
+    EXPECT_TRUE(jwc::FileWrittenHere(at("plan.jwc")));
+    QFile f(at("plan.jwc"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ours = f.readAll();
+    for (const char* other : {"34.500,-23.450", "12.614,12.614", "49.998,1500.017"}) {
+        SCOPED_TRACE(other);
+        QByteArray theirs = ours;
+        const qsizetype at = theirs.indexOf(other);
+        ASSERT_GT(at, 0);
+        theirs[at + 1] = '0' + char((theirs[at + 1] - '0' + 1) % 10);
+        EXPECT_FALSE(jwc::WrittenHere(theirs));
+    }
+    EXPECT_FALSE(jwc::WrittenHere(ours.left(300)));
+    EXPECT_FALSE(jwc::FileWrittenHere(at("missing.jwc")));
 }
 
 // A placed picture is written as a picture text after the texts; the
