@@ -249,7 +249,7 @@ QString SaveReport::sentence() const
 {
     if (inventory.empty())
         return {};
-    return QStringLiteral("保存したファイルに書き出せなかった内容が %1 項目あります。「保存の報告」で一覧を見られます。")
+    return QStringLiteral("書き出せなかった内容 %1 項目（保存の報告）")
         .arg(inventory.lines().size());
 }
 

@@ -85,7 +85,7 @@ TEST(FileInventory, TheSentenceAndTheSummary)
     report.inventory.add(Lack::BlocksExploded, QString(), 2);
     report.inventory.add(Lack::Groups, QString(), 1);
     EXPECT_EQ(report.sentence(),
-              QStringLiteral("保存したファイルに書き出せなかった内容が 4 項目あります。「保存の報告」で一覧を見られます。"));
+              QStringLiteral("書き出せなかった内容 4 項目（保存の報告）"));
     EXPECT_EQ(report.inventory.summary(),
               QStringLiteral("グループ 1個; ブロック 2個; 書き出さなかった図形: 非表示レイヤー「南サッシ」783個 ほか1項目"));
 }

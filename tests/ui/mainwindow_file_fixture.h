@@ -38,7 +38,7 @@ namespace filetest {
 // The sentence of the message line after a save whose file lacks
 // something, with the number of the report's lines.
 inline const QString kReportSentence =
-    QStringLiteral("保存したファイルに書き出せなかった内容が %1 項目あります。「保存の報告」で一覧を見られます。");
+    QStringLiteral("書き出せなかった内容 %1 項目（保存の報告）");
 
 // A native drawing of `lines` lines on paper `paper`.
 inline void WriteDrawing(const QString& path, int lines, uint8_t paper = 2)

@@ -561,6 +561,9 @@ private:
     // report, opens the whole list.
     std::vector<model::SaveReport> saveReports_;
     QToolButton* saveReportButton_ = nullptr;
+    // The message line's sentence of the reports: the first panel keeps its
+    // width while the button shows.
+    QString saveReportSentence_;
     bool promptCheckQueued_ = false;
     bool promptCancelled_ = false;   // a cancel ran since the last move
     uint8_t promptMode_ = 0;         // the mode of the last move (a Sbuttontype)

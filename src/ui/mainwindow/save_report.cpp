@@ -11,15 +11,15 @@ void TFRycad1::ShowSaveReport(std::vector<model::SaveReport> reports)
 {
     std::erase_if(reports, [](const model::SaveReport& r) { return r.empty(); });
     saveReports_ = std::move(reports);
+    saveReportSentence_ = saveReports_.empty()      ? QString()
+                          : saveReports_.size() == 1 ? saveReports_.front().sentence()
+                                                     : QStringLiteral("書き出せなかった内容のあるファイル %1 件（保存の報告）")
+                                                           .arg(saveReports_.size());
     if (saveReportButton_)
         saveReportButton_->setVisible(!saveReports_.empty());
     LayoutStatusPanels();
-    if (saveReports_.empty())
-        return;
-    ShowFileNote(saveReports_.size() == 1
-                     ? saveReports_.front().sentence()
-                     : QStringLiteral("ファイル %1 件に書き出せなかった内容があります。「保存の報告」で一覧を見られます。")
-                           .arg(saveReports_.size()));
+    if (!saveReports_.empty())
+        ShowFileNote(saveReportSentence_);
 }
 
 void TFRycad1::OpenSaveReport()

@@ -432,12 +432,17 @@ void TFRycad1::LayoutStatusPanels()
     QLabel* first = StatusPanels[0];
     const QFontMetrics fm(first->font());
     const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
-    const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
     // The button of the save's report, while it shows, right of the first
-    // panel, whose sentence points at it.
+    // panel, whose sentence points at it. The panel keeps the width of the
+    // sentence and of the button's own hint meanwhile, so that the hint does
+    // not move the button from under the pointer that reaches it.
     const int report = saveReportButton_ && !saveReportButton_->isHidden()
                            ? saveReportButton_->sizeHint().width()
                            : 0;
+    const int kept = report > 0 ? std::max(fm.horizontalAdvance(saveReportSentence_),
+                                           fm.horizontalAdvance(saveReportButton_->statusTip()))
+                                : 0;
+    const int needed = std::max(fm.horizontalAdvance(firstStatusText_), kept) + frame;
     const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x() - report;
     std::array<int, 4> widths = kStatusWidths;
     const int zoom = kStatusWidths[1];

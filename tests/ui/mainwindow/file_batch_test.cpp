@@ -303,7 +303,7 @@ TEST_F(FileBatchTest, TheEndNamesEveryFileThatLacksSomething)
               (QStringList{QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」1個"),
                            QStringLiteral("書き出さなかった図形: 補助線 1個")}));
     EXPECT_EQ(w->cadBox1->Hint.trimmed(),
-              QStringLiteral("ファイル 2 件に書き出せなかった内容があります。「保存の報告」で一覧を見られます。"));
+              QStringLiteral("書き出せなかった内容のあるファイル 2 件（保存の報告）"));
 }
 
 // A source that cannot be read writes nothing: not the drawing shown before

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QToolButton>
 
 #include <cerrno>
@@ -183,15 +184,20 @@ TEST_F(DxfSaveOverWindow, ANewerFileFromThePartnerTakesTheCopysPlace)
 // partner's file was kept, its button visible, within the screen.
 TEST_F(DxfSaveOverWindow, TheReportIsOneClickAwayAt800By600)
 {
-    w->resize(800, 600);
+    // At 1280 pixels the status bar shares its row with the bottom bar's
+    // controls, with less room than at 800.
+    w->resize(1280, 1024);
     settle();
     openPartnersPlan();
     drawALine();
     pressF7();
+    settle();
+    EXPECT_EQ(w->StatusPanels[0]->text(), kSentence) << "cut to " << w->StatusPanels[0]->text().toStdString();
     w->resize(800, 600);
     settle();
     const QLabel* status = w->StatusPanels[0];
-    EXPECT_EQ(firstStatusPanel(), kSentence);
+    EXPECT_EQ(status->text(), kSentence) << "cut to " << status->text().toStdString();
+    EXPECT_TRUE(status->toolTip().isEmpty());
     EXPECT_GE(status->mapTo(w.get(), QPoint(0, 0)).x(), 0);
     EXPECT_LE(status->mapTo(w.get(), QPoint(0, status->height())).y(), w->height());
     QToolButton* button = w->SaveReportButton();
@@ -199,6 +205,14 @@ TEST_F(DxfSaveOverWindow, TheReportIsOneClickAwayAt800By600)
     const QRect onWindow(button->mapTo(w.get(), QPoint(0, 0)), button->size());
     EXPECT_TRUE(w->rect().contains(onWindow)) << onWindow.x() << "," << onWindow.y();
     EXPECT_GE(onWindow.left(), status->mapTo(w.get(), QPoint(status->width(), 0)).x());
+    // The pointer that reaches the button shows the button's hint on the
+    // message line, and the button stays under it.
+    QTest::mouseMove(button, button->rect().center());
+    QStatusTipEvent tip(button->statusTip());
+    QCoreApplication::sendEvent(button, &tip);
+    settle();
+    EXPECT_EQ(firstStatusPanel(), button->statusTip());
+    EXPECT_EQ(QRect(button->mapTo(w.get(), QPoint(0, 0)), button->size()), onWindow);
 
     QStringList listed;
     QRect shown;
