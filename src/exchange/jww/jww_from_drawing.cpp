@@ -179,22 +179,15 @@ CDataEnko Arc(const Rdata& r, PaperHalf d)
     e.m_dHenpeiRitsu = r.henpei;
     e.m_radKatamukiKaku = r.katamuki * kDegToRad;
     const double a = r.kaisikaku, b = r.syurokaku;
-    double start = 0, sweep = 0;
-    if (b >= 0) {
-        start = Kakudo_Seiki(a);
-        sweep = Kakudo_Seiki(b - a);
-    } else {
-        start = Kakudo_Seiki(b - a);
-        sweep = Kakudo_Seiki(a);
-    }
     if (std::abs(a - b) < 0.00001) {
         e.m_bZenEnFlg = 1;
         e.m_radKaishiKaku = 0;
         e.m_radEnkoKaku = FullTurn;
     } else {
         e.m_bZenEnFlg = 0;
-        e.m_radKaishiKaku = start * kDegToRad;
-        e.m_radEnkoKaku = sweep * kDegToRad;
+        const ArcRadians written = ArcRadiansWritten(a, b);
+        e.m_radKaishiKaku = written.start;
+        e.m_radEnkoKaku = written.sweep;
     }
     return e;
 }

@@ -4,6 +4,8 @@
 
 #include "kernel/geometry/points.h"
 
+#include <cmath>
+
 bool Kakikomi_Hantei(uint16_t state)
 {
     return state == 3;
@@ -20,6 +22,79 @@ uint8_t Zyoutai_Jww(uint8_t state)
 }
 
 double Kakudo_Seiki(double degrees) { return AngleNormalize(degrees); }
+
+ArcEnds ArcEndsRead(double radStart, double radSweep, double turn)
+{
+    const double s = radStart * kRadToDeg;
+    const double w = radSweep * kRadToDeg;
+    if (w >= 0)
+        return {Kakudo_Seiki(s + turn), Kakudo_Seiki(s + w + turn)};
+    return {Kakudo_Seiki(s + w + turn), Kakudo_Seiki(s + turn)};
+}
+
+namespace {
+
+// The radians nearest to the degrees' counter-clockwise start and sweep.
+ArcRadians NearestRadians(double a, double b)
+{
+    double start = 0, sweep = 0;
+    if (b >= 0) {
+        start = Kakudo_Seiki(a);
+        sweep = Kakudo_Seiki(b - a);
+    } else {
+        start = Kakudo_Seiki(b - a);
+        sweep = Kakudo_Seiki(a);
+    }
+    return {start * kDegToRad, sweep * kDegToRad};
+}
+
+// x moved by units of its last place as `k` counts: 0, +1, -1, +2, -2 ...
+// as `k` counts, so that the search below is the same at every save.
+double Beside(double x, int k)
+{
+    const double toward = k % 2 == 1 ? HUGE_VAL : -HUGE_VAL;
+    for (int i = 0; i < (k + 1) / 2; ++i)
+        x = std::nextafter(x, toward);
+    return x;
+}
+
+// Radians beside `near` that read back as exactly `start`, `end`.
+bool ReadBackAs(ArcRadians near, double start, double end, ArcRadians& found)
+{
+    // A unit of the radians' last place moves the degrees by up to two of
+    // theirs: a few either side reach every end that can be reached.
+    constexpr int kTries = 9;
+    for (int i = 0; i < kTries; ++i) {
+        const double s = Beside(near.start, i);
+        if (ArcEndsRead(s, near.sweep, 0).start != start)
+            continue;
+        for (int j = 0; j < kTries; ++j) {
+            const double w = Beside(near.sweep, j);
+            const ArcEnds read = ArcEndsRead(s, w, 0);
+            if (read.start == start && read.end == end) {
+                found = {s, w};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ArcRadians ArcRadiansWritten(double start, double end)
+{
+    const ArcRadians near = NearestRadians(start, end);
+    ArcRadians found;
+    if (ReadBackAs(near, start, end, found))
+        return found;
+    // Ends no radians give back: those the nearest radians read as, which
+    // some radians do.
+    const ArcEnds read = ArcEndsRead(near.start, near.sweep, 0);
+    if (ReadBackAs(NearestRadians(read.start, read.end), read.start, read.end, found))
+        return found;
+    return near;
+}
 
 PaperHalf Papa_Hanbun(uint16_t m_nZumen)
 {

@@ -48,6 +48,26 @@ uint8_t Zyoutai_Jww(uint8_t state);
 // Degrees folded by one step: 360 and above less 360, below 0 plus 360.
 double Kakudo_Seiki(double degrees);
 
+// An arc's ends in the drawing's degrees, from a record's start and sweep
+// in radians, turned by `turn` degrees: a clockwise sweep is the
+// counter-clockwise arc between the same ends.
+struct ArcEnds {
+    double start;
+    double end;
+};
+ArcEnds ArcEndsRead(double radStart, double radSweep, double turn);
+// A record's start and sweep in radians for the drawing's ends `start`,
+// `end` (degrees). They are radians that ArcEndsRead, unturned, gives back
+// as these ends where such radians lie beside the nearest ones, else as the
+// ends the nearest ones read as (and then as those, at every later save):
+// the file this program wrote opens to the drawing it was written from,
+// and a save of that drawing writes the same file again.
+struct ArcRadians {
+    double start;
+    double sweep;
+};
+ArcRadians ArcRadiansWritten(double start, double end);
+
 struct PaperHalf {
     double x; // half width (mm)
     double y; // half height (mm)

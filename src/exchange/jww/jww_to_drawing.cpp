@@ -547,18 +547,7 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
         r = 0;
     const double henpei = std::abs(e.m_dHenpeiRitsu * t.bx / t.by);
 
-    const double s = e.m_radKaishiKaku * kRadToDeg;
-    const double w = e.m_radEnkoKaku * kRadToDeg;
-    double start = 0, end = 0;
-    if (w >= 0) {
-        start = Kakudo_Seiki(s + t.ang);
-        end = Kakudo_Seiki(s + w + t.ang);
-    } else {
-        // A clockwise sweep becomes the counter-clockwise arc between the
-        // same ends.
-        start = Kakudo_Seiki(s + w + t.ang);
-        end = Kakudo_Seiki(s + t.ang);
-    }
+    auto [start, end] = ArcEndsRead(e.m_radKaishiKaku, e.m_radEnkoKaku, t.ang);
     if (e.m_bZenEnFlg == 1) {
         start = 0;
         end = 0;

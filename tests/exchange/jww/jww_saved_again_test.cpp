@@ -1,0 +1,75 @@
+// A Jw_cad drawing saved, opened from that save and saved again gives the
+// same bytes as a second save without the reopen: what the open makes of
+// the program's own file is the drawing it was written from.
+
+#include "exchange/jww_drawing_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace jww_saved_again_test {
+
+namespace {
+
+using namespace jwwdraw;
+
+QByteArray Saved(const Drawing& d)
+{
+    QByteArray bytes;
+    QString why;
+    EXPECT_TRUE(BuildJwwDrawing(d.source(), bytes, &why)) << why.toStdString();
+    return bytes;
+}
+
+void Open(const QByteArray& bytes, Drawing& d)
+{
+    QString why;
+    ASSERT_TRUE(OpenJwwBytes(bytes, d.target(), {}, &why)) << why.toStdString();
+}
+
+// Arcs as Jw_cad writes them: a start below zero, a start and a sweep
+// whose degrees do not turn back into the same radians, a clockwise sweep,
+// quarter and half turns, and starts across the whole turn.
+TEST(JwwSavedAgain, ArcsComeBackFromTheProgramsOwnFileAsTheyWereWritten)
+{
+    JwwDocument doc = NewDoc();
+    const auto arc = [&](double start, double sweep) {
+        CDataEnko e = Enko(10, 20, 5, 0, 0);
+        e.m_radKaishiKaku = start;
+        e.m_radEnkoKaku = sweep;
+        doc.JwwEnko.push_back(e);
+    };
+    arc(-1.9634954084936207, 1.5707963267948966);
+    arc(3.0670723462833047, 0.20881686317645903);
+    arc(3.009140336774702, 0.2667488726850617);
+    arc(1.0, -0.75);
+    arc(0.1, 3.141592653589793);
+    for (int i = 0; i < 200; ++i)
+        arc(-3.2 + i * 0.0473, 0.013 + i * 0.0311);
+    Drawing read;
+    Open(FileOf(doc), read);
+    const QByteArray first = Saved(read);
+    EXPECT_TRUE(Saved(read) == first) << "a save changes nothing of the drawing";
+
+    Drawing again;
+    Open(first, again);
+    EXPECT_TRUE(Saved(again) == first) << "the reopened save is saved as it was written";
+
+    // And the arcs are the file's, to the last few places.
+    JwwDocument back;
+    ASSERT_TRUE(ReadJwwBytes(first, back));
+    ASSERT_EQ(back.JwwEnko.size(), doc.JwwEnko.size());
+    for (size_t i = 0; i < doc.JwwEnko.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CDataEnko& was = doc.JwwEnko[i];
+        const CDataEnko& now = back.JwwEnko[i];
+        const double start = was.m_radEnkoKaku >= 0 ? was.m_radKaishiKaku : was.m_radKaishiKaku + was.m_radEnkoKaku;
+        const double turns = (now.m_radKaishiKaku - start) / (2 * M_PI);
+        EXPECT_NEAR(turns, std::round(turns), 1e-14);
+        EXPECT_NEAR(now.m_radEnkoKaku, std::abs(was.m_radEnkoKaku), 1e-13);
+    }
+}
+
+} // namespace
+} // namespace jww_saved_again_test
