@@ -14,7 +14,10 @@ namespace model {
 
 namespace {
 
-bool IsStockKind(ZuDrawType k) { return k == DrSen || k == DrMozi || k == Dren || k == DrTen; }
+bool IsStockKind(ZuDrawType k)
+{
+    return k == DrSen || k == DrMozi || k == Dren || k == DrTen || k == Drsankaku;
+}
 
 // Everything a stock block holds, checked.
 struct ParsedStock {
@@ -104,6 +107,14 @@ void MakeRelative(Rdata& r, double bx, double by)
         r.tx1 -= bx;
         r.ty1 -= by;
         break;
+    case Drsankaku:
+        r.px1 -= bx;
+        r.py1 -= by;
+        r.px2 -= bx;
+        r.py2 -= by;
+        r.px3 -= bx;
+        r.py3 -= by;
+        break;
     default:
         break;
     }
@@ -114,6 +125,11 @@ bool StockRecordAcceptable(const Rdata& r, qsizetype stringCount)
     if (!IsStockKind(r.ztyp))
         return false;
     if (r.isText() && (r.s < 0 || r.s >= stringCount || r.no >= TextStyleCount))
+        return false;
+    // A solid is filled in its pen's colour unless it has its own, and its
+    // corners are placed by the arithmetic of line ends: a pen the drawing
+    // lacks or a corner that is no number would fill nothing sound.
+    if (r.ztyp == Drsankaku && (r.col < 1 || r.col > 10 || !FiniteFigure(r)))
         return false;
     return Tdrawinp::FileRecordAcceptable(r);
 }

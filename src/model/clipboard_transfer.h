@@ -92,9 +92,10 @@ inline constexpr size_t StockFixedHeaderSize = 156;
 inline constexpr int StockGroupScaleCount = 16;
 
 // Whether a figure read from outside (a stock, a figure file) may enter the
-// copy data: a line, text, circle or point that passes the native file's
-// record check, a text whose string is one of the `stringCount` read with it
-// and whose style exists.
+// copy data: a line, text, circle, point or solid triangle that passes the
+// native file's record check, a text whose string is one of the
+// `stringCount` read with it and whose style exists, a solid of a pen 1-10
+// whose corners are numbers.
 bool StockRecordAcceptable(const Rdata& r, qsizetype stringCount);
 
 // "Rystock01" for 1, "Rystock02" for 2, "Rystock00" for every other number.
@@ -122,7 +123,8 @@ bool ReadStockStrings(platform::ByteReader& rd, QStringList& out);
 
 // The position of a record made relative to the base point (bx, by): the
 // ends of lines and band lines, the base line of texts, the centre of
-// circles, the point of points; other kinds keep theirs.
+// circles, the point of points, the corners of solid triangles; other kinds
+// keep theirs.
 void MakeRelative(Rdata& r, double bx, double by);
 
 // A font name as a text style can hold it: code page 932, at most 80 bytes,
@@ -182,9 +184,10 @@ public:
     // ---- Operations ----
 
     // Appends one figure, writing the header first on the first call (only
-    // the first call's header values are used). Lines, texts, circles and
-    // points are written relative to (Dstart_x, Dstart_y) with their marks
-    // cleared; figures of other kinds are not written.
+    // the first call's header values are used). Lines, texts, circles,
+    // points and solid triangles (a quadrilateral as its two halves) are
+    // written relative to (Dstart_x, Dstart_y) with their marks cleared;
+    // figures of other kinds are not written.
     void DataInput(const Rdata& _Rec, int32_t _AllData, double Dstart_x, double Dstart_y,
                    double kakudo, double Bai_x, double Bai_y, const TRRG_Scale& MaeGrupe_Scale,
                    const TRRmoziretu2& _Mymoziretu);

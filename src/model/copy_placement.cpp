@@ -190,6 +190,12 @@ bool PlaceCopyItem(Rdata& w, const CopyPlacement& pl)
     case DrTen:
         pl.apply(w.tx1, w.ty1);
         return true;
+    case Drsankaku:
+        // Corners as line ends: a fill meets the lines of its outline.
+        pl.apply(w.px1, w.py1);
+        pl.apply(w.px2, w.py2);
+        pl.apply(w.px3, w.py3);
+        return true;
     default:
         return false;
     }
@@ -253,7 +259,7 @@ void Tdrawinp::PlaceCopyData(double x0, double y0, int32_t _HeikoEncyoku, double
             if (w.isText() && (w.s < 0 || w.s >= FDDStrList.size()))
                 ThrowPlacement("text item string index " + std::to_string(w.s) + " out of range");
             if (!model::PlaceCopyItem(w, pl))
-                continue; // rectangles, kind 5 and solid triangles are not placed
+                continue; // rectangles and kind 5 are not placed
 
             if (_Kakikomi == 1) {
                 w.glp = _glp;

@@ -95,9 +95,9 @@ CopyPlacement MakeCopyPlacementAbout(double x0, double y0, int32_t heiko, double
 // Pflg: 0 and 3 both ends, 1 and 2 the fixed first end only turned, others
 // none; Pflg becomes 0), a text's base and end point (mirrored texts keep
 // reading forwards; the base point is scaled, the text's extent is not) and
-// angle, a circle's centre and PlacedArcShape, a point. The text's string is
-// the caller's. False, the item untouched, for the kinds that are never
-// placed (rectangles, kind 5, solid triangles).
+// angle, a circle's centre and PlacedArcShape, a point, a solid triangle's
+// corners as line ends. The text's string is the caller's. False, the item
+// untouched, for the kinds that are never placed (rectangles, kind 5).
 bool PlaceCopyItem(Rdata& item, const CopyPlacement& placement);
 
 // The turn of a placement: theta; with mirrorTurn, a copy mirrored by

@@ -7,7 +7,12 @@
 
 namespace {
 
-bool TakesPartInUndo(ZuDrawType k) { return k == DrSen || k == DrMozi || k == Dren || k == DrTen; }
+// Solids are placed with the lines of their outline (a stock, a figure), so
+// an undo takes them back with those lines.
+bool TakesPartInUndo(ZuDrawType k)
+{
+    return k == DrSen || k == DrMozi || k == Dren || k == DrTen || k == Drsankaku;
+}
 
 // Finds figures by serial. The figure an entry names is normally the last of
 // the list, which is tried first; otherwise one index of the whole list is

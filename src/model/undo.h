@@ -29,8 +29,8 @@ struct UndoResult {
 };
 
 // Walks the journal from its last entry to its first:
-// - an entry tagged 5 (added) is re-tagged 8 and, for a line, text, circle or
-//   point, its figure is removed (undodata_del);
+// - an entry tagged 5 (added) is re-tagged 8 and, for a line, text, circle,
+//   point or solid triangle, its figure is removed (undodata_del);
 // - an entry tagged 8 (deleted) is re-tagged 5 and, for those kinds, counted
 //   and added back (undodata_add) with `flg` := reAddedFlg and `Pflg` := 0,
 //   a text with its journalled string; the entry itself keeps its marks;

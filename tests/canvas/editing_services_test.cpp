@@ -5,6 +5,7 @@
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
+#include "model/undo.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,27 @@ TEST_F(EditingTest, MovingAndExchangingAreOneOperationEach)
     EXPECT_EQ(figures(), (std::vector<std::tuple<int, int, double>>{{3, 0, 7}, {4, 0, 3},
                                                                       {4, 5, 1}}));
     EXPECT_EQ(journal().size(), 4u);
+}
+
+TEST_F(EditingTest, ALayersSolidsMoveWithItAndComeBackWithItsUndo)
+{
+    add(Line(0, 0, 4, 0, 0, 1));
+    Rdata fill = storetest::Solid(0, 0, 4, 0, 0, 3, 2, 0x0A0B0C);
+    fill.lay = 1;
+    add(fill);
+    box.All_GlLayCopyMove(false, 1, 0, 1, 0, 6);
+    ASSERT_EQ(store.Fdata.Count(), 2) << "the fill is moved, not lost";
+    for (const Rdata& r : store.Fdata)
+        EXPECT_EQ(r.lay, 6);
+    const Rdata& moved = store.Fdata[0].ztyp == Drsankaku ? store.Fdata[0] : store.Fdata[1];
+    EXPECT_EQ(moved.ztyp, Drsankaku);
+    EXPECT_EQ(moved.py3, 3);
+    EXPECT_EQ(SolidRgb(moved), 0x0A0B0Cu);
+
+    UndoJournal(store, 0);
+    ASSERT_EQ(store.Fdata.Count(), 2);
+    for (const Rdata& r : store.Fdata)
+        EXPECT_EQ(r.lay, 1);
 }
 
 TEST_F(EditingTest, TheSelectionIsTakenOffOnceAndRedrawnInItsOwnLook)

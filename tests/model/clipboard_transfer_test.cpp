@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace clipboard_transfer_test {
@@ -271,7 +272,8 @@ TEST(ClipboardStockLayout, FontNamesAreHeldAsAStyleHoldsThem)
 TEST(ClipboardStockCount, HeaderCountIsTheNumberOfRecordsWritten)
 {
     // The caller announces every figure of its copy data, but kinds a stock
-    // does not carry are not written: the count must not promise them.
+    // does not carry (a rectangle) are not written: the count must not
+    // promise them. A solid triangle is carried.
     Rdata box = Line(0, 0, 5, 5);
     box.ztyp = DrBox;
     Rdata tri;
@@ -282,12 +284,12 @@ TEST(ClipboardStockCount, HeaderCountIsTheNumberOfRecordsWritten)
     sw.write({Line(0, 0, 1, 1), box, tri, TextRec(0)});
     const QByteArray b = sw.block();
     platform::ByteReader rd(b);
-    EXPECT_EQ(rd.i32(), 2);
-    EXPECT_EQ(static_cast<size_t>(b.size()), kEmptyFontHeader + 2 * 104 + 4 + 10);
+    EXPECT_EQ(rd.i32(), 3);
+    EXPECT_EQ(static_cast<size_t>(b.size()), kEmptyFontHeader + 3 * 104 + 4 + 10);
 
     TDDGObject o(sw.clip);
     o.DataOutput(TRRmoziretu2{}, 0);
-    EXPECT_EQ(o.Data_kazu(), 2);
+    EXPECT_EQ(o.Data_kazu(), 3);
     ReadBack rb = ReadFromM(o);
     ASSERT_TRUE(rb.ok);
     EXPECT_EQ(rb.strings, QStringList{QStringLiteral("zz")});
@@ -687,7 +689,11 @@ TEST(ClipboardDamagedStock, RecordsThatFailTheFileChecksAreLeftOut)
         {"text string 1 of 1", [] { return TextRec(1); }},
         {"text string -1", [] { return TextRec(-1); }},
         {"text style 61", [] { return TextRec(0, 61); }},
-        {"kind 6", [] { Rdata r = Line(0, 0, 1, 1); r.ztyp = Drsankaku; return r; }},
+        {"solid pen 0", [] { return storetest::Solid(0, 0, 1, 0, 0, 1, 0); }},
+        {"solid pen 11", [] { return storetest::Solid(0, 0, 1, 0, 0, 1, 11); }},
+        {"solid corner not a number",
+         [] { return storetest::Solid(0, 0, 1, std::numeric_limits<double>::infinity(), 0, 1, 1); }},
+        {"kind 1", [] { Rdata r = Line(0, 0, 1, 1); r.ztyp = DrBox; return r; }},
         {"kind 200", [] { Rdata r = Line(0, 0, 1, 1); r.ztyp = static_cast<ZuDrawType>(200); return r; }},
     };
     for (const Case& c : bad) {

@@ -475,10 +475,10 @@ TEST(CopyPlacement, StretchedLineFixedEndTurnsButIsNeitherScaledNorShifted)
     EXPECT_NEAR(st.Fdata[0].y2, 8, kTol);
 }
 
-TEST(CopyPlacement, RectanglesKindFiveAndSolidTrianglesAreNeverPlaced)
+TEST(CopyPlacement, RectanglesAndKindFiveAreNeverPlaced)
 {
     Tdrawinp st;
-    for (const ZuDrawType k : {DrBox, Drboxsen, Drsankaku}) {
+    for (const ZuDrawType k : {DrBox, Drboxsen}) {
         Rdata r = Line(0, 0, 1, 1);
         r.ztyp = k;
         st.Copydata_add(r, 200);
@@ -489,6 +489,31 @@ TEST(CopyPlacement, RectanglesKindFiveAndSolidTrianglesAreNeverPlaced)
     ASSERT_EQ(st.Fdata.size(), 1u);
     EXPECT_EQ(st.Fdata[0].ztyp, DrTen);
     ASSERT_EQ(st.FDdata.size(), 1u);
+}
+
+TEST(CopyPlacement, ASolidsCornersArePlacedAsLineEnds)
+{
+    Tdrawinp st;
+    st.Copydata_add(Line(1, 2, 5, 3), 200);
+    st.Copydata_add(storetest::Solid(1, 2, 5, 3, -2, 4, 3, 0x010203), 200);
+    Placing p;
+    p.x0 = 10;
+    p.y0 = -3;
+    p.kakudo = 37;
+    p.bx = 2;
+    p.by = -0.5;
+    p.run(st);
+    ASSERT_EQ(st.Fdata.size(), 2u);
+    const Rdata& line = st.Fdata[0];
+    const Rdata& solid = st.Fdata[1];
+    ASSERT_EQ(solid.ztyp, Drsankaku);
+    EXPECT_EQ(solid.px1, line.x1);
+    EXPECT_EQ(solid.py1, line.y1);
+    EXPECT_EQ(solid.px2, line.x2);
+    EXPECT_EQ(solid.py2, line.y2);
+    EXPECT_EQ(SolidRgb(solid), 0x010203u);
+    EXPECT_EQ(solid.col, 3);
+    ASSERT_EQ(st.FDdata.size(), 2u) << "journalled with the line";
 }
 
 // ---- Rotation of Copy_Mainadd2, constraints ----

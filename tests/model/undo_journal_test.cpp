@@ -210,6 +210,22 @@ TEST(UndoJournal, OtherKindsAreOnlyRetagged)
     EXPECT_EQ(st.FDdata[0].UndoTyp, BDel);
 }
 
+TEST(UndoJournal, ASolidIsTakenBackAndBroughtBackAsALineIs)
+{
+    Tdrawinp st;
+    st.BeginOperation();
+    st.data_add(Line(0, 0, 4, 0));
+    st.data_add(Solid(0, 0, 4, 0, 0, 3, 2, 0x0A0B0C));
+    UndoJournal(st, 0);
+    EXPECT_TRUE(st.Fdata.empty()) << "one undo takes the line and the fill";
+    UndoJournal(st, 0);
+    ASSERT_EQ(st.Fdata.size(), 2u);
+    const Rdata& back = st.Fdata[0].ztyp == Drsankaku ? st.Fdata[0] : st.Fdata[1];
+    EXPECT_EQ(back.ztyp, Drsankaku);
+    EXPECT_EQ(back.py3, 3);
+    EXPECT_EQ(SolidRgb(back), 0x0A0B0Cu);
+}
+
 TEST(UndoJournal, AStopMarkEndsTheWalk)
 {
     Tdrawinp st;

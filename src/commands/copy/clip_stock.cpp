@@ -200,7 +200,9 @@ void Clip_buzai_Copy(TcadBox& box, platform::Clipboard& clipboard)
             r.futosa = 1;
             r.f_no = 1;
             break;
-        default: break;
+        // No member figure holds another kind: one would go out without
+        // its position.
+        default: continue;
         }
         stock.DataInput(r, count, box.Kold.x, box.Kold.y, angle, box.SunPo.b_x, box.SunPo.b_y,
                         box.FGrupe_Scale, box.FMyMoziRetu);

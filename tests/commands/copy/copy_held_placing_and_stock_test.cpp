@@ -7,6 +7,7 @@
 
 #include "commands/copy/clip_stock.h"
 #include "commands/copy/held_copy_placing.h"
+#include "commands/figure_library/figure_file_saving.h"
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/canvas_services.h"
@@ -30,9 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -742,6 +746,145 @@ TEST_F(StockReading, AFigureFilesFiguresBecomeTheCopyDataCheckedAndConverted)
     Ryzukei_Get(box(), QStringLiteral("/tmp/door.rzk"), 0, 0, 0);
     EXPECT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(store().FCopydata.Count(), 2);
+}
+
+// ---- Solids ----
+
+// A drawing at 1/100 of a triangle in its own colour and a quadrilateral
+// kept as its two halves, both on a layer and pen of their own, among the
+// lines of their edges and diagonal; read into a drawing at 1/50.
+class SolidsTravel : public HeldPlacing {
+protected:
+    static constexpr uint32_t Ochre = 0x336699;
+
+    void sourceDrawing()
+    {
+        box().FGrupe_Scale.fill(100);
+        box().FWriteGrupe_No = 0;
+        box().SunPo.KakikomiLay = 0;
+        Rdata triangle = storetest::Solid(100, 200, 104, 200, 100, 203, 6, Ochre);
+        Rdata first = storetest::Solid(102, 201, 106, 201, 106, 205, 7);
+        Rdata second = storetest::Solid(102, 201, 106, 205, 102, 205, 7);
+        first.pflg1 = SolidFirstHalf;
+        second.pflg1 = SolidSecondHalf;
+        for (Rdata* s : {&triangle, &first, &second})
+            s->lay = 5;
+        drawing({PenLine(100, 200, 104, 200), PenLine(104, 200, 100, 203),
+                 PenLine(102, 201, 106, 205), triangle, first, second});
+        for (Rdata& f : store().Fdata)
+            f.flg = FlgMarked; // as a selection marks them
+        box().Dstart = {100, 200};
+    }
+    // The receiving drawing's scale; the source figures stay in it.
+    void receive()
+    {
+        box().FGrupe_Scale.fill(50);
+        box().MyDraw1->CopyData_cls();
+    }
+    std::vector<Rdata> ofKind(const FigureList& list, ZuDrawType kind, int32_t from = 0)
+    {
+        std::vector<Rdata> out;
+        for (int32_t i = from; i < list.Count(); ++i)
+            if (list[static_cast<size_t>(i)].ztyp == kind)
+                out.push_back(list[static_cast<size_t>(i)]);
+        return out;
+    }
+    // The copy data read at 1/50: twice the paper size, relative to the base
+    // point, every solid as the stock held it.
+    void expectReadAtTwiceTheSize()
+    {
+        const std::vector<Rdata> solids = ofKind(store().FCopydata, Drsankaku);
+        ASSERT_EQ(solids.size(), 3u) << "the triangle and both halves arrive as solids";
+        const std::array<std::array<double, 6>, 3> corners{{
+            {0, 0, 8, 0, 0, 6},
+            {4, 2, 12, 2, 12, 10},
+            {4, 2, 12, 10, 4, 10},
+        }};
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const Rdata& s = solids[i];
+            EXPECT_EQ((std::array<double, 6>{s.px1, s.py1, s.px2, s.py2, s.px3, s.py3}),
+                      corners[i]);
+            EXPECT_EQ(s.lay, 5);
+            EXPECT_EQ(s.glp, 0);
+            EXPECT_EQ(s.col, i == 0 ? 6 : 7);
+        }
+        EXPECT_EQ(solids[0].psolid, SolidOwnColour);
+        EXPECT_EQ(SolidRgb(solids[0]), Ochre);
+        EXPECT_EQ(solids[1].psolid, 0) << "a solid in its pen's colour stays so";
+        EXPECT_EQ(solids[1].pflg1, SolidFirstHalf);
+        EXPECT_EQ(solids[2].pflg1, SolidSecondHalf);
+        const std::vector<Rdata> lines = ofKind(store().FCopydata, DrSen);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1].x1, 8);
+        EXPECT_EQ(lines[1].y2, 6);
+    }
+};
+
+TEST_F(SolidsTravel, ThroughTheStockAsSolidsPlacedByTheRuleOfTheLinesAroundThem)
+{
+    sourceDrawing();
+    box().SunPo.H_kakudo = 30;
+    store().Copy_add(0, 0);
+    Clip_Copy(box(), clip);
+    const Stock s = readStock(box().Fstock_no);
+    ASSERT_EQ(s.count, 6);
+    EXPECT_EQ(s.records[3].px3, 0);
+    EXPECT_EQ(s.records[3].py3, 3);
+
+    receive();
+    Clip_Get(box(), 1.0, 0, clip);
+    expectReadAtTwiceTheSize();
+
+    // Placed turned by the stock's 30 degrees at (30, 20): each corner lands
+    // where the line on it lands, to the last bit.
+    box().FButonType = dtCopyTazuMen;
+    box().FB_Switch = _Bswitch::_off;
+    const int32_t before = store().Fdata.Count();
+    click(30, 20);
+    const std::vector<Rdata> solids = ofKind(store().Fdata, Drsankaku, before);
+    const std::vector<Rdata> lines = ofKind(store().Fdata, DrSen, before);
+    ASSERT_EQ(solids.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[0].x2, 30 + 8 * std::sqrt(3.0) / 2, 1e-12);
+    EXPECT_NEAR(lines[0].y2, 24, 1e-12);
+    EXPECT_NEAR(lines[1].x2, 27, 1e-12);
+    EXPECT_NEAR(lines[1].y2, 20 + 3 * std::sqrt(3.0), 1e-12);
+    const auto same = [](double x, double y, double lx, double ly) { return x == lx && y == ly; };
+    EXPECT_TRUE(same(solids[0].px1, solids[0].py1, lines[0].x1, lines[0].y1));
+    EXPECT_TRUE(same(solids[0].px2, solids[0].py2, lines[0].x2, lines[0].y2));
+    EXPECT_TRUE(same(solids[0].px3, solids[0].py3, lines[1].x2, lines[1].y2));
+    EXPECT_TRUE(same(solids[1].px1, solids[1].py1, lines[2].x1, lines[2].y1));
+    EXPECT_TRUE(same(solids[1].px3, solids[1].py3, lines[2].x2, lines[2].y2));
+    EXPECT_TRUE(same(solids[2].px2, solids[2].py2, lines[2].x2, lines[2].y2));
+    EXPECT_EQ(solids[0].lay, 5);
+    EXPECT_EQ(SolidRgb(solids[0]), Ochre);
+    EXPECT_EQ(solids[2].pflg1, SolidSecondHalf);
+
+    // A stock from outside: a solid of no pen, or with a corner that is no
+    // number, is left out; the others stay.
+    Rdata noPen = storetest::Solid(0, 0, 1, 0, 0, 1, 0);
+    Rdata lost = storetest::Solid(0, 0, 1, 0, std::numeric_limits<double>::quiet_NaN(), 1, 3);
+    Rdata sound = storetest::Solid(0, 0, 2, 0, 0, 2, 3);
+    TDDGObject outside(clip);
+    for (const Rdata& r : {noPen, lost, sound})
+        outside.DataInput(r, 3, 0, 0, 0, 1, 1, box().FGrupe_Scale, box().FMyMoziRetu);
+    outside.CopyToClipBoad(box().Fstock_no);
+    Clip_Get(box(), 1.0, 0, clip);
+    ASSERT_EQ(store().FCopydata.Count(), 1);
+    EXPECT_EQ(store().FCopydata[0].px2, 2);
+}
+
+TEST_F(SolidsTravel, ThroughAFigureFileAsSolids)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("fills.sk3"));
+    sourceDrawing();
+    ASSERT_TRUE(ZukeiHozonziko(box(), name, true));
+
+    receive();
+    Ryzukei_Get(box(), name, 0, 0, 0);
+    expectReadAtTwiceTheSize();
 }
 
 } // namespace

@@ -304,6 +304,10 @@ TEST(OwnFigureFile, EveryByteOfEveryKindAndEveryStyleFieldRoundTrips)
         case DrMozi: want.mx1 -= 1, want.my1 -= 1, want.mx2 -= 1, want.my2 -= 1; break;
         case Dren: want.ex1 -= 1, want.ey1 -= 1; break;
         case DrTen: want.tx1 -= 1, want.ty1 -= 1; break;
+        case Drsankaku:
+            want.px1 -= 1, want.py1 -= 1, want.px2 -= 1, want.py2 -= 1;
+            want.px3 -= 1, want.py3 -= 1;
+            break;
         default: break;
         }
         EXPECT_TRUE(SameRecordBytes(r.Zu_Data[i], want)) << "record " << i;
