@@ -1,5 +1,5 @@
 // JWS figure files into library figures: the records outside blocks by kind
-// (lines, points, arcs, texts, dimensions), then every block insertion
+// (lines, points, arcs, texts, dimensions, solids), then every block insertion
 // expanded, each member placed by its insertions and made relative to the
 // file's base point.
 
@@ -10,6 +10,7 @@
 #include "exchange/jww/jws_file.h"
 
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 
@@ -102,6 +103,7 @@ private:
     void Jws_Ten(const CDataTen& p, const CData& H);
     void Jws_Enko(const CDataEnko& e);
     void Jws_Moji(const CDataMoji& m, const CData& H);
+    void Jws_Solid(const CDataSolid& s, const CData& H);
     // The text style of a text of these sizes (tenths of a millimetre); sets
     // the suffix a text must carry when no style is left for it.
     void Jws_MoziNo(uint8_t& no, uint32_t kind, int32_t w, int32_t h, int32_t p);
@@ -113,6 +115,7 @@ private:
     void JwsBlock_Enko(const CDataEnko& e, const Heads& h, const Placement& t);
     void JwsBlock_Moji(const CDataMoji& m, const Heads& h, const Placement& t);
     void JwsBlock_Sunpou(const CDataSunpou& s, const Placement& t);
+    void JwsBlock_Solid(const CDataSolid& s, const Heads& h, const Placement& t);
 
     // A new element of `kind` whose pen and line type come from `own`, its
     // group and layer from `place`.
@@ -125,6 +128,11 @@ private:
     bool Widen(F&& widen);
     // The line of two points already placed, relative to the base point.
     void Line(const CData& own, const CData& place, Tpointdbl a, Tpointdbl b);
+    // The solid of four corners already placed (a triangle repeats one), as
+    // one triangle or a quadrilateral's two halves, relative to the base
+    // point.
+    void Solid(const CData& own, const CData& place, std::array<Tpointdbl, 4> q,
+               uint32_t colour);
     // An arc worked out: it widens the extent, also when it is left out for
     // a radius of 0 (or, with `flatSkipped`, a flattening of 0).
     void Arc(Rdata& d, const ArcValues& a, bool flatSkipped);
@@ -199,6 +207,8 @@ void FigureBuilder::Run()
                 Jws_Ten(*p, H);
         }
     }
+    for (const CDataSolid& s : doc_.JwsSolid)
+        Jws_Solid(s, s.Root);
     // Insertions that could make more than a figure may hold are refused
     // before any is walked: nested ones multiply.
     if (jwblocks::ExpansionBound(doc_.JwsBlockList, doc_.JwsBlock, MaxFigureElements,
@@ -227,6 +237,69 @@ void FigureBuilder::Line(const CData& own, const CData& place, Tpointdbl a, Tpoi
 void FigureBuilder::Jws_Sen(const CDataSen& s, const CData& H)
 {
     Line(H, H, {s.m_start_x, s.m_start_y}, {s.m_end_x, s.m_end_y});
+}
+
+void FigureBuilder::Solid(const CData& own, const CData& place, std::array<Tpointdbl, 4> q,
+                          uint32_t colour)
+{
+    Rdata d = Element(Drsankaku, own, place);
+    for (Tpointdbl& p : q) {
+        p = Relative(p);
+        if (!AllFinite({p.x, p.y}))
+            return;
+    }
+    if (!Widen([&](exchange::FigureExtent& e) {
+            e.Hani_Sen(q[0].x, q[0].y, q[1].x, q[1].y);
+            e.Hani_Sen(q[2].x, q[2].y, q[3].x, q[3].y);
+        }))
+        return;
+    // What the file gave, for a drawing the figure is placed in to save it
+    // back: the colour number and line type byte, and the own colour the
+    // solid is filled in.
+    d.pscol = own.m_nPenColor <= 0xFF ? static_cast<uint8_t>(own.m_nPenColor) : 0;
+    d.pflg2 = static_cast<uint8_t>(own.m_nPenStyle);
+    if (own.m_nPenColor == JwwSolidOwnColourPen) {
+        d.psolid = SolidOwnColour;
+        d.pdmy1 = colour;
+    }
+    const auto put = [](Rdata& r, Tpointdbl a, Tpointdbl b, Tpointdbl c) {
+        r.px1 = a.x;
+        r.py1 = a.y;
+        r.px2 = b.x;
+        r.py2 = b.y;
+        r.px3 = c.x;
+        r.py3 = c.y;
+    };
+    const auto same = [](Tpointdbl a, Tpointdbl b) { return a.x == b.x && a.y == b.y; };
+    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
+        put(d, q[0], q[1], q[2]);
+        Append(d);
+        return;
+    }
+    // Corners round the outline meet across A C and B D, corners given
+    // zig-zag across A D and B C: the second half lies beyond the first's
+    // last side and ends in D.
+    double x = 0, y = 0;
+    const bool zigzag =
+        !SegIntersectTol(x, y, q[0].x, q[0].y, q[2].x, q[2].y, q[1].x, q[1].y, q[3].x, q[3].y) &&
+        SegIntersectTol(x, y, q[0].x, q[0].y, q[3].x, q[3].y, q[1].x, q[1].y, q[2].x, q[2].y);
+    Rdata second = d;
+    put(d, q[0], q[1], q[2]);
+    put(second, zigzag ? q[1] : q[0], q[2], q[3]);
+    d.pflg1 = SolidFirstHalf;
+    second.pflg1 = SolidSecondHalf;
+    Append(d);
+    Append(second);
+}
+
+void FigureBuilder::Jws_Solid(const CDataSolid& s, const CData& H)
+{
+    Solid(H, H,
+          {{{s.m_start_x, s.m_start_y},
+            {s.m_end_x, s.m_end_y},
+            {s.m_DPoint2_x, s.m_DPoint2_y},
+            {s.m_DPoint3_x, s.m_DPoint3_y}}},
+          s.m_Color);
 }
 
 void FigureBuilder::Jws_Ten(const CDataTen& p, const CData& H)
@@ -411,8 +484,10 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
                 JwsBlock_Moji(r, {r.Root, point, r.Root}, t);
             } else if constexpr (std::is_same_v<R, CDataSunpou>) {
                 JwsBlock_Sunpou(r, t);
+            } else if constexpr (std::is_same_v<R, CDataSolid>) {
+                JwsBlock_Solid(r, {r.Root, H, H}, t);
             }
-            // Insertions are expanded by the walk; solids are no figure here.
+            // Insertions are expanded by the walk.
         });
     };
     jwblocks::Walk(list, I, DefinitionIndex, member);
@@ -422,6 +497,17 @@ void FigureBuilder::JwsBlock_Sen(const CDataSen& s, const Heads& h, const Placem
 {
     Line(h.own, h.place, ScaledThenTurned({s.m_start_x, s.m_start_y}, t),
          ScaledThenTurned({s.m_end_x, s.m_end_y}, t));
+}
+
+// A member solid's corners land where a member line's ends would.
+void FigureBuilder::JwsBlock_Solid(const CDataSolid& s, const Heads& h, const Placement& t)
+{
+    Solid(h.own, h.place,
+          {ScaledThenTurned({s.m_start_x, s.m_start_y}, t),
+           ScaledThenTurned({s.m_end_x, s.m_end_y}, t),
+           ScaledThenTurned({s.m_DPoint2_x, s.m_DPoint2_y}, t),
+           ScaledThenTurned({s.m_DPoint3_x, s.m_DPoint3_y}, t)},
+          s.m_Color);
 }
 
 void FigureBuilder::JwsBlock_Ten(const CDataTen& p, const Heads& h, const Placement& t)

@@ -1,8 +1,8 @@
 #pragma once
 // Turning a JWS figure file into a library figure: its lines, points, arcs,
-// texts and dimensions, and its block insertions expanded to any depth, as
-// elements relative to the file's base point, with the texts' styles, the
-// group scales and the extent the figure covers.
+// texts, dimensions and solids, and its block insertions expanded to any
+// depth, as elements relative to the file's base point, with the texts'
+// styles, the group scales and the extent the figure covers.
 //
 // A file the reader refuses, or one holding a value no element can take (a
 // layer or group above 255, a text kind above 60, a text size beyond what a

@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -450,6 +451,93 @@ TEST(JwsFigure, ValuesNoElementCanTakeRefuseTheFile)
     EXPECT_EQ(f.MyMoziRetu[60].Pitch, -32768);
 }
 
+// A solid of four corners, the fourth repeating one for a triangle.
+CDataSolid SolidOf(std::array<double, 8> c, const CData& head, uint32_t colour = 0)
+{
+    CDataSolid s;
+    s.Root = head;
+    s.m_start_x = c[0], s.m_start_y = c[1], s.m_end_x = c[2], s.m_end_y = c[3];
+    s.m_DPoint2_x = c[4], s.m_DPoint2_y = c[5], s.m_DPoint3_x = c[6], s.m_DPoint3_y = c[7];
+    s.m_Color = colour;
+    return s;
+}
+
+std::array<double, 6> Corners(const Rdata& d)
+{
+    return {d.px1, d.py1, d.px2, d.py2, d.px3, d.py3};
+}
+
+TEST(JwsFigure, SolidsBecomeTrianglesOrHalvesInTheirColourAndLayer)
+{
+    JwsDocument doc = WithBase(100, 50);
+    doc.JwsSen.push_back(Sen(100, 50, 104, 50, Head(1, 1, 0, 3)));
+    doc.JwsSolid = {
+        SolidOf({100, 50, 104, 50, 100, 53, 100, 53}, Head(10, 1, 0, 3), 0x112233),
+        SolidOf({102, 51, 106, 51, 106, 55, 102, 55}, Head(4, 1, 0, 3)), // round the outline
+        SolidOf({110, 50, 114, 50, 110, 54, 114, 54}, Head(4, 1, 0, 3)), // zig-zag
+        SolidOf({100, 50, 104, 50, NaN, 53, 100, 53}, Head(4)),           // no figure
+    };
+    const exchange::LibraryFigure f = Figure(doc);
+    ASSERT_EQ(f.LAll_Data.size(), 6u);
+    EXPECT_EQ(f.LAll_Data[0].ztyp, DrSen);
+    const std::array<std::array<double, 6>, 5> corners{{
+        {0, 0, 4, 0, 0, 3},
+        {2, 1, 6, 1, 6, 5},
+        {2, 1, 6, 5, 2, 5},
+        {10, 0, 14, 0, 10, 4},
+        {14, 0, 10, 4, 14, 4},
+    }};
+    const uint8_t halves[5] = {0, SolidFirstHalf, SolidSecondHalf, SolidFirstHalf, SolidSecondHalf};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rdata& d = f.LAll_Data[i + 1];
+        ASSERT_EQ(d.ztyp, Drsankaku);
+        EXPECT_EQ(Corners(d), corners[i]);
+        EXPECT_EQ(d.pflg1, halves[i]);
+        EXPECT_EQ(d.lay, 3);
+        EXPECT_EQ(d.col, i == 0 ? 10 : 4);
+        EXPECT_EQ(d.psolid, i == 0 ? SolidOwnColour : 0);
+    }
+    EXPECT_EQ(SolidRgb(f.LAll_Data[1]), 0x112233u);
+    EXPECT_EQ(f.LAll_Data[1].pscol, 10) << "the file's colour number, for a save back";
+    EXPECT_GE(f.extent.Right_x, 14) << "the solids widen the extent";
+
+    // A solid alone frames the figure.
+    JwsDocument alone;
+    alone.JwsSolid = {SolidOf({0, 0, 8, 0, 0, 6, 0, 6}, Head())};
+    const exchange::LibraryFigure a = Figure(alone);
+    ASSERT_EQ(a.LAll_Data.size(), 1u);
+    EXPECT_GT(a.extent.count, 0);
+    EXPECT_GE(a.extent.Right_x, 8);
+    EXPECT_GE(a.extent.Right_y, 6);
+}
+
+TEST(JwsFigureBlocks, AMemberSolidsCornersLandWhereAMemberLinesEndsLand)
+{
+    JwsDocument doc;
+    Define(doc.JwsBlockList, 1, 2);
+    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 10, 5));
+    doc.JwsBlockList.AddDataListSolid(SolidOf({0, 0, 10, 5, 0, 5, 0, 5}, Head(10), 0x0000FF));
+    doc.JwsBlock.push_back(Insert(1, 30, 20, 2, 3, 90, Head(1, 1, 0, 6)));
+    const exchange::LibraryFigure f = Figure(doc);
+    ASSERT_EQ(f.LAll_Data.size(), 2u);
+    const Rdata* line = nullptr;
+    const Rdata* solid = nullptr;
+    for (const Rdata& d : f.LAll_Data)
+        (d.ztyp == DrSen ? line : solid) = &d;
+    ASSERT_TRUE(line && solid && solid->ztyp == Drsankaku);
+    EXPECT_EQ(solid->px1, line->x1);
+    EXPECT_EQ(solid->py1, line->y1);
+    EXPECT_EQ(solid->px2, line->x2);
+    EXPECT_EQ(solid->py2, line->y2);
+    EXPECT_EQ(line->x2, 30 - 15);
+    EXPECT_EQ(line->y2, 20 + 20);
+    EXPECT_EQ(solid->px3, 30 - 15);
+    EXPECT_EQ(solid->py3, 20);
+    EXPECT_EQ(solid->lay, 6) << "the insertion's layer";
+    EXPECT_EQ(SolidRgb(*solid), 0x0000FFu) << "the member's own colour";
+}
+
 TEST(JwsFigureBlocks, MembersAreScaledThenTurned)
 {
     const struct {
@@ -496,19 +584,20 @@ TEST(JwsFigureBlocks, MembersRunLastFirstWithTheirInsertionsHead)
     doc.JwsBlock.push_back(Insert(1, 0, 0, 1, 1, 0, Head(1, 1, 4, 6)));
 
     const exchange::LibraryFigure f = Figure(doc);
-    ASSERT_EQ(f.LAll_Data.size(), 3u);
-    EXPECT_EQ(f.LAll_Data[0].ztyp, DrMozi);
-    EXPECT_EQ(f.LAll_Data[1].ztyp, DrTen);
-    EXPECT_EQ(f.LAll_Data[2].ztyp, DrSen);
+    ASSERT_EQ(f.LAll_Data.size(), 4u);
+    EXPECT_EQ(f.LAll_Data[0].ztyp, Drsankaku);
+    EXPECT_EQ(f.LAll_Data[1].ztyp, DrMozi);
+    EXPECT_EQ(f.LAll_Data[2].ztyp, DrTen);
+    EXPECT_EQ(f.LAll_Data[3].ztyp, DrSen);
     for (const Rdata& d : f.LAll_Data) {
         EXPECT_EQ(d.glp, 4);
         EXPECT_EQ(d.lay, 6);
     }
-    EXPECT_EQ(f.LAll_Data[0].col, 4);
-    EXPECT_EQ(f.LAll_Data[0].y_t, 0x20); // the member's own flag
-    EXPECT_EQ(f.LAll_Data[1].tkakudo, 1);
-    EXPECT_EQ(f.LAll_Data[2].col, 3);
-    EXPECT_EQ(f.LAll_Data[2].typ, 2);
+    EXPECT_EQ(f.LAll_Data[1].col, 4);
+    EXPECT_EQ(f.LAll_Data[1].y_t, 0x20); // the member's own flag
+    EXPECT_EQ(f.LAll_Data[2].tkakudo, 1);
+    EXPECT_EQ(f.LAll_Data[3].col, 3);
+    EXPECT_EQ(f.LAll_Data[3].typ, 2);
     EXPECT_EQ(f.Scale_Bunbo, 25);
     // A member point does not widen the extent: the text (+-1) and the line
     // do, to (-1, -1)-(11, 1) before the margin.
@@ -517,7 +606,7 @@ TEST(JwsFigureBlocks, MembersRunLastFirstWithTheirInsertionsHead)
 
     // The insertion's hidden flag hides the points it places.
     doc.JwsBlock[0].Root.m_sFlg = 0x2000;
-    EXPECT_EQ(Figure(doc).LAll_Data.size(), 2u);
+    EXPECT_EQ(Figure(doc).LAll_Data.size(), 3u);
 }
 
 TEST(JwsFigureBlocks, TextsTurnByTheInsertionAndKeepTheirSizesPositive)
@@ -702,6 +791,22 @@ TEST(JwsFigureFiles, FilesAreReadOrRefusedWhole)
     EXPECT_EQ(f.MaeGrupe_Scale[0], 50);
     EXPECT_EQ(f.MaeGrupe_Scale[15], 100);
     EXPECT_EQ(f.Scale_Bunbo, 50);
+
+    // A solid of its own colour read from the file's bytes.
+    Bytes solid;
+    Bytes::Head own;
+    own.color = 10;
+    own.layer = 2;
+    solid.raw(JwsHeader(v)).count(1);
+    solid.newClass("CDataSolid").head(own).line(1.5, -2.5, 5.5, -2.5).f64(1.5).f64(0.5);
+    solid.f64(1.5).f64(0.5).u32(0x445566).u16(0);
+    exchange::LibraryFigure fill;
+    ASSERT_TRUE(jws::ReadJwsFigureBytes(solid.b, fill, reason)) << reason.toStdString();
+    ASSERT_EQ(fill.LAll_Data.size(), 1u);
+    EXPECT_EQ(fill.LAll_Data[0].ztyp, Drsankaku);
+    EXPECT_EQ(Corners(fill.LAll_Data[0]), (std::array<double, 6>{0, 0, 4, 0, 0, 3}));
+    EXPECT_EQ(fill.LAll_Data[0].lay, 2);
+    EXPECT_EQ(SolidRgb(fill.LAll_Data[0]), 0x445566u);
 
     // The seeds of older writers, blocks and dimensions included.
     for (const char* name : {"seed_v300.jws", "seed_v700.jws"}) {

@@ -7,6 +7,8 @@
 
 #include "ui/panel_canvas_fixture.h"
 
+#include "exchange/jww_fixtures.h"
+
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"
@@ -192,6 +194,50 @@ TEST_F(JwFigurePanel, AJwsFigureBecomesTheCopyDataAndADamagedOneEntersNoPlacemen
     p->SpeedButton1->click();
     EXPECT_EQ(box().FButonType, dtCopyZukei);
     EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 0);
+}
+
+TEST_F(JwFigurePanel, AJwsFiguresSolidsArriveAsSolidsScaledAndPlacedAsItsLines)
+{
+    // A figure at 1/100 of a line and the triangle in its own colour on it.
+    jwwtest::Bytes b;
+    jwwtest::JwsHeaderValues v;
+    v.kijunX = 0;
+    v.kijunY = 0;
+    v.scale0 = 100;
+    jwwtest::Bytes::Head own;
+    own.color = 10;
+    b.raw(jwwtest::JwsHeader(v)).count(2);
+    b.newClass("CDataSen").head(jwwtest::Bytes::Head{}).line(0, 0, 4, 0);
+    b.newClass("CDataSolid").head(own).line(0, 0, 4, 0).f64(0).f64(3).f64(0).f64(3);
+    b.u32(0x2040FF).u16(0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fill.jws"));
+    ASSERT_TRUE(jwwtest::WriteFile(file, b.b));
+
+    box().FGrupe_Scale.fill(50);
+    auto p = open();
+    popups.jwFigureAnswer = file;
+    p->SpeedButton1->click();
+    ASSERT_TRUE(boxes.boxes().empty());
+    const FigureList& held = box().MyDraw1->FCopydata;
+    ASSERT_EQ(held.Count(), 2);
+    const Rdata& solid = held[1];
+    ASSERT_EQ(solid.ztyp, Drsankaku);
+    EXPECT_EQ(solid.px2, 8) << "at 1/50 twice the paper size";
+    EXPECT_EQ(solid.py3, 6);
+    EXPECT_EQ(SolidRgb(solid), 0x2040FFu);
+
+    click(100, 50);
+    const FigureList& drawn = box().MyDraw1->Fdata;
+    ASSERT_EQ(drawn.Count(), 2);
+    const Rdata& line = drawn[0].ztyp == DrSen ? drawn[0] : drawn[1];
+    const Rdata& fill = drawn[0].ztyp == DrSen ? drawn[1] : drawn[0];
+    ASSERT_EQ(fill.ztyp, Drsankaku);
+    EXPECT_EQ(fill.px1, line.x1);
+    EXPECT_EQ(fill.py1, line.y1);
+    EXPECT_EQ(fill.px2, line.x2);
+    EXPECT_EQ(fill.py2, line.y2);
+    EXPECT_EQ(SolidRgb(fill), 0x2040FFu);
 }
 
 TEST_F(JwFigurePanel, EachViewOfAFittingSetsItsRowAngleAndBasePoint)
