@@ -31,6 +31,7 @@ constexpr std::array kWordings{
     Wording{Lack::TextStyles, u"文字スタイル %C種類 とそのフォント"},
     Wording{Lack::Groups, u"グループ %C個"},
     Wording{Lack::HeaderSetting, u"図面の設定: %N"},
+    Wording{Lack::FileVersion, u"ファイルのバージョン %N を 7.00 で書き出しました"},
     Wording{Lack::BlocksExploded, u"ブロック %C個 を分解して書き出しました"},
     Wording{Lack::AttributesAsTexts, u"ブロックの属性 %C個 を文字として書き出しました"},
     Wording{Lack::DimensionsAsFigures, u"寸法 %C個 を線と文字で書き出しました"},

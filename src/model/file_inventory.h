@@ -9,6 +9,7 @@
 // solid). Every save names the whole of it, in the user's words, which are
 // written here and nowhere else.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ enum class Lack : uint8_t {
     TextStyles,        // the file's own text styles and their fonts
     Groups,            // groups of figures
     HeaderSetting,     // a drawing setting of the file's header, by its name
+    FileVersion,       // a JWW file of a version other than 7.00, which its save writes
     // What the drawing holds in another form.
     BlocksExploded,     // insertions, drawn as their blocks' figures
     AttributesAsTexts,  // a block's attribute values, as plain texts
@@ -125,6 +127,11 @@ struct DrawingSource {
     QString file;             // the file opened; empty for a new drawing
     bool otherProgram = false; // written by another program
     FileInventory inventory;
+    // The header of a JWW file opened, and the header the drawing the open
+    // made of it would have been saved with then, each as a JWW file of no
+    // figures: a JWW save writes every field the drawing still writes as
+    // then as the file had it. Empty for a drawing of any other file.
+    QByteArray jwwHeader, jwwHeaderAsOpened;
     friend bool operator==(const DrawingSource&, const DrawingSource&) = default;
 };
 

@@ -4,6 +4,7 @@
 // the readers against an independent picture of the format.
 
 #include "exchange/jww/jww_document.h"
+#include "exchange/jww/jww_file.h"
 
 #include "platform/cp932.h"
 
@@ -390,6 +391,177 @@ inline QByteArray JwCadPlanWithBlocks()
     b.ref(1).head({}).line(0, 0, 5, 5);                                             // object 19
     b.u32(0); // no pictures
     return b.b;
+}
+
+// A shadow study as Jw_cad writes one (version 600, on A3), its header
+// holding a value other than a new drawing's in every stretch: the shadow
+// and sky-view settings (measuring plane 4 m, latitude 36 degrees, sky-view
+// plane 4 m and radius 50), the print origin (-7.90, 7.86) turned 90
+// degrees in print order 5, the dimension, 2.5D, offset, text background,
+// colour print, zoom and scale settings, every pen's colours, widths and
+// print colours, the extended pens and line types; group 1 the one written
+// to, its write layer 9, group 2's 15; layer 1-4 and group 3 protected. Its
+// figures: a line on each of layers 0-0, 1-4, 1-9 and 3-2, and a text.
+// Built as a document and written by the program's writer, with the
+// version set to 600 after.
+inline JwwDocument JwCadShadowStudyDocument()
+{
+    JwwDocument doc;
+    InitJwwHeader(doc);
+    JWWHead& h = doc.JWWHd;
+    h.m_strMemo = platform::ToCp932(u"日影図");
+    h.m_nZumen = 3;
+    h.m_nWriteGLay = 1;
+    for (int g = 0; g < 16; ++g) {
+        JWWGLay& gl = h.GLay[g];
+        gl.m_anGLay = g == 1 ? 3 : 2;
+        gl.m_adScale = g == 0 ? 100 : 50 + g;
+        gl.m_anWriteLay = g == 1 ? 9 : g == 2 ? 15 : 0;
+        for (int l = 0; l < 16; ++l)
+            gl.m_nLay[l].m_aanLay = uint32_t(l) == gl.m_anWriteLay ? 3 : (l == 12 ? 1 : 2);
+    }
+    h.GLay[1].m_nLay[4].m_aanLayProtect = 1;
+    h.GLay[3].m_anGLayProtect = 1;
+    h.Dummy[2] = 7;
+    h.m_lnSunpou1 = 1;
+    h.m_lnSunpou2 = 2;
+    h.m_lnSunpou3 = 3;
+    h.m_lnSunpou4 = 4;
+    h.m_lnSunpou5 = 5;
+    h.m_nMaxDrawWid = 12;
+    h.m_DPPrtGenten_x = -7.90;
+    h.m_DPPrtGenten_y = 7.86;
+    h.m_dPrtBairitsu = 0.7;
+    h.m_nPrt90Kaiten = 1;
+    h.m_nMemoriMode = 2;
+    h.m_dMemoriHyoujiMin = 12.5;
+    h.m_dMemoriX = 910;
+    h.m_dMemoriY = 455;
+    h.m_DpMemoriKijunTen_x = 1.25;
+    h.m_DpMemoriKijunTen_y = -2.5;
+    h.m_aStrLayName[1 * 16 + 4] = platform::ToCp932(u"敷地");
+    h.m_aStrGLayName[1] = platform::ToCp932(u"日影");
+    h.m_dKageLevel = 4;
+    h.m_dKageIdo = 36;
+    h.m_nKage9_15Flg = 1;
+    h.m_dKabeKageLevel = 1.5;
+    h.m_dTenkuuZuLevel = 4;
+    h.m_dTenkuuZuEnkoR = 50;
+    h.m_nMMTani3D = 1;
+    h.m_dBairitsu = 2.5;
+    h.m_DPGenten_x = 10.5;
+    h.m_DPGenten_y = -20.25;
+    h.m_dHanniBairitsu = 1.5;
+    h.m_DPHanniGenten_x = 3;
+    h.m_DPHanniGenten_y = 4;
+    for (int z = 0; z < 8; ++z)
+        h.m_dZoom[z] = {1.0 + z, 10.0 * z, -5.0 * z, uint32_t(z)};
+    h.dDm11 = 0.125;
+    h.lnDm1 = 3;
+    h.m_dMojiBG = 1.5;
+    h.m_nMojiBG = 2;
+    for (int i = 0; i < 10; ++i)
+        h.m_adFukusenSuuchi[i] = 100 + 10.5 * i;
+    h.m_dRyoygawaFukusenTomeDe = 2.5;
+    for (int i = 0; i < 10; ++i) {
+        h.m_Pen[i] = {0x102030u + 0x010101u * uint32_t(i), uint32_t(i % 3 + 2)};
+        h.m_PrtPen[i] = {0x405060u + 0x010101u * uint32_t(i), uint32_t(i + 3), 0.1 * (i + 2)};
+    }
+    h.m_alLType1[2].m_alLtype = 0xF0F0F0F0;
+    h.m_alLType2[1].m_anRandSenWide = 9;
+    h.m_alLType3[0].m_anPrtTokushuSenPich = 33;
+    h.m_nDrawGamenTen = 1;
+    h.m_nDrawPrtTen = 1;
+    h.m_nBitMapFirstDraw = 7;
+    h.m_nGyakuDraw = 1;
+    h.m_nGyakuSearch = 1;
+    h.m_nColorPrint = 1;
+    h.m_nLayJunPrint = 5;
+    h.m_nColJunPrint = 3;
+    h.m_nPrtRenzoku = 1;
+    h.m_nPrtKyoutuuGray = 1;
+    h.m_nPrtDispOnlyNonDraw = 4;
+    h.m_lnDrawTime = 99;
+    h.nEyeInit = 1;
+    h.m_dEye_H_ichi_1 = 0xFFFFF000u;
+    h.m_dEye_H_ichi_2 = 200;
+    h.m_dEye_H_ichi_3 = 300;
+    h.m_dEye_Z_Ichi_1 = 1500;
+    h.m_dEye_Y_Ichi_1 = 25000;
+    h.m_dEye_Z_Ichi_2 = 30000;
+    h.m_dEye_Y_Ichi_2 = 40000;
+    h.m_dEye_V_Ichi_3 = 30;
+    h.m_dSenNagasaSunpou = 1.25;
+    h.m_dBoxSunpouX = 2.5;
+    h.m_dBoxSunpouY = 3.75;
+    h.m_dEnHankeySunpou = 5;
+    h.m_nSolidNinniColor = 1;
+    h.m_SolidColor = 0x00A0B0;
+    h.m_PenSxf[30] = {0x112233, 4};
+    h.m_PrtPenSxf[20].m_astrUDColorName = "navy";
+    h.m_PrtPenSxf[20].m_aPrtpenColor = 0x800000;
+    h.m_alLType1Sxf[5].m_anTokushuSenPich = 6;
+    h.m_alLType4Sxf[3].m_astrUDLTypeName = "chain";
+    h.m_alLType4Sxf[3].m_anUDLTypeSegment = 4;
+    h.m_alLType4Sxf[3].m_aadUDLTypePitch[1] = 2.25;
+    for (int i = 0; i < 10; ++i)
+        h.m_Moji[i] = {2.25 + i, 2.5 + i, 0.25, uint32_t(i % 8 + 1)};
+    h.m_dMojiSizeX = 4;
+    h.m_dMojiSizeY = 4.5;
+    h.m_dMojiKankaku = 0.75;
+    h.m_nMojiColor = 6;
+    h.m_nMojiShu = 4;
+    h.m_dMojiSeiriGyouKan = 1.5;
+    h.m_dMojiSeiriSuu = 3;
+    h.m_nMojiKijunZureOn = 0;
+    h.m_adMojiKijunZureX = {-2, 0.5, 2};
+    h.m_adMojiKijunZureY = {-3, 0.25, 3};
+
+    const auto head = [](uint16_t g, uint16_t l) {
+        CData c;
+        c.m_nPenStyle = 1;
+        c.m_nPenColor = 2;
+        c.m_nPenWidth = 1;
+        c.m_nGLayer = g;
+        c.m_nLayer = l;
+        return c;
+    };
+    const auto line = [&](uint16_t g, uint16_t l, double y) {
+        CDataSen s;
+        s.Root = head(g, l);
+        s.m_start_x = -100;
+        s.m_start_y = s.m_end_y = y;
+        s.m_end_x = 100;
+        doc.JwwSen.push_back(s);
+    };
+    line(0, 0, -40);
+    line(1, 4, -20);
+    line(1, 9, 0);
+    line(3, 2, 20);
+    CDataMoji m;
+    m.Root = head(1, 9);
+    m.m_start_x = -50;
+    m.m_end_x = -40;
+    m.m_start_y = m.m_end_y = 40;
+    m.m_nMojiShu = 2;
+    m.m_dSizeX = 3.25;
+    m.m_dSizeY = 3.5;
+    m.m_dKankaku = 0.25;
+    m.m_strFontName = platform::ToCp932(u"ＭＳ ゴシック");
+    m.m_string = platform::ToCp932(u"隣地");
+    doc.JwwMoji.push_back(m);
+    return doc;
+}
+
+// The bytes of JwCadShadowStudyDocument as a file of `version`.
+inline QByteArray JwCadShadowStudy(uint32_t version = 600)
+{
+    QByteArray bytes;
+    if (!BuildJwwFile(JwCadShadowStudyDocument(), bytes))
+        return {};
+    const QByteArray v = Bytes{}.u32(version).b;
+    bytes.replace(8, 4, v);
+    return bytes;
 }
 
 // The fixed header of a JWS file.

@@ -6,6 +6,7 @@
 #include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
+#include "exchange/jww/jww_header_table.h"
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
 
@@ -17,7 +18,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -123,7 +127,10 @@ bool FileTextKindsKept(const JwwDrawingSource& src)
     return true;
 }
 
-void Header(JWWHead& h, const JwwDrawingSource& src)
+// The fields of the header the drawing models, from the drawing. With
+// `fromFile` (the drawing of a JWW file), each group's write layer too,
+// which a new drawing's header leaves at 0.
+void Header(JWWHead& h, const JwwDrawingSource& src, bool fromFile)
 {
     const DocumentSettings& c = src.canvas;
     const LayerBarState& bar = src.bar;
@@ -132,6 +139,8 @@ void Header(JWWHead& h, const JwwDrawingSource& src)
         JWWGLay& gl = h.GLay[g];
         gl.m_adScale = c.FGrupe_Scale[g];
         gl.m_anGLay = g == c.FWriteGrupe_No ? 3 : Zyoutai_Jww(bar.LGCheck[g]);
+        if (fromFile)
+            gl.m_anWriteLay = bar.FR_ban[g];
         for (int l = 0; l < 16; ++l)
             gl.m_nLay[l].m_aanLay = l == bar.FR_ban[g] ? 3 : Zyoutai_Jww(bar.LCheck[g][l]);
     }
@@ -168,6 +177,108 @@ void Header(JWWHead& h, const JwwDrawingSource& src)
     for (int g = 0; g < 16; ++g)
         h.m_aStrGLayName[g] = platform::ToCp932(names.groupName(g));
 }
+
+// One field of a header, whatever its type.
+using HeaderField = std::variant<uint32_t*, double*, JwString*>;
+
+std::vector<HeaderField> FieldsOf(JWWHead& h)
+{
+    std::vector<HeaderField> out;
+    out.reserve(4096);
+    jwwheader::VisitHeader(h, [&out](const jwwheader::Row&, auto& field, auto) { out.push_back(&field); });
+    return out;
+}
+
+// Bit for bit: a double written otherwise is another value.
+bool Same(const HeaderField& a, const HeaderField& b)
+{
+    return std::visit(
+        [&b](auto* x) {
+            auto* y = std::get<std::remove_pointer_t<decltype(x)>*>(b);
+            if constexpr (std::is_same_v<decltype(x), double*>)
+                return std::memcmp(x, y, sizeof *x) == 0;
+            else
+                return *x == *y;
+        },
+        a);
+}
+
+void Assign(const HeaderField& to, const HeaderField& from)
+{
+    std::visit([&from](auto* x) { *x = *std::get<std::remove_pointer_t<decltype(x)>*>(from); }, to);
+}
+
+// The header a JWW save writes: a new drawing's with the fields the drawing
+// models; for the drawing of a JWW file, each field the drawing writes as
+// it would have just after the open as the file had it. A protection goes
+// back while its group or layer is not made editable here.
+JWWHead SavedHeader(const JwwDrawingSource& src)
+{
+    JwwDocument made;
+    InitJwwHeader(made);
+    const model::DrawingSource& kept = src.canvas.FSource;
+    JWWHead file, opened;
+    const bool fromFile = !kept.jwwHeader.isEmpty() &&
+                          jwwopen::HeaderOfImage(kept.jwwHeader, file) &&
+                          jwwopen::HeaderOfImage(kept.jwwHeaderAsOpened, opened);
+    JWWHead& now = made.JWWHd;
+    Header(now, src, fromFile);
+    if (!fromFile)
+        return now;
+    const std::vector<HeaderField> f = FieldsOf(file), o = FieldsOf(opened), n = FieldsOf(now);
+    for (size_t i = 0; i < n.size(); ++i)
+        if (Same(o[i], n[i]))
+            Assign(n[i], f[i]);
+    for (int g = 0; g < 16; ++g) {
+        JWWGLay& gl = now.GLay[g];
+        if (src.bar.LGCheck[g] == LayerEditable)
+            gl.m_anGLayProtect = 0;
+        for (int l = 0; l < 16; ++l)
+            if (src.bar.LCheck[g][l] == LayerEditable)
+                gl.m_nLay[l].m_aanLayProtect = 0;
+    }
+    return now;
+}
+
+} // namespace
+
+namespace jwwopen {
+
+QByteArray HeaderImage(const JWWHead& h)
+{
+    JwwDocument doc;
+    doc.JWWHd = h;
+    QByteArray image;
+    return BuildJwwFile(doc, image) ? image : QByteArray();
+}
+
+bool HeaderOfImage(const QByteArray& image, JWWHead& h)
+{
+    JwwDocument doc;
+    InitJwwHeader(doc);
+    if (!ReadJwwBytes(image, doc))
+        return false;
+    h = std::move(doc.JWWHd);
+    return true;
+}
+
+void KeepFileHeader(const JWWHead& read, JwwDrawingParts drawing)
+{
+    model::DrawingSource& kept = drawing.canvas.FSource;
+    JwwDocument opened;
+    InitJwwHeader(opened);
+    const bool made = Guarded(nullptr, [&] {
+        Header(opened.JWWHd, {drawing.canvas, drawing.store, drawing.bar, drawing.records}, true);
+    });
+    kept.jwwHeader = made ? HeaderImage(read) : QByteArray();
+    kept.jwwHeaderAsOpened = kept.jwwHeader.isEmpty() ? QByteArray() : HeaderImage(opened.JWWHd);
+    if (kept.jwwHeaderAsOpened.isEmpty())
+        kept.jwwHeader.clear();
+}
+
+} // namespace jwwopen
+
+namespace {
 
 CDataEnko Arc(const Rdata& r, PaperHalf d)
 {
@@ -417,8 +528,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         // drawing itself, kind by kind as the file keeps them, without a
         // copy of every figure between.
         JwwDocument doc;
-        InitJwwHeader(doc);
-        Header(doc.JWWHd, src);
+        doc.JWWHd = SavedHeader(src);
         const Tdrawinp& store = src.store;
         const size_t n = store.Fdata.size();
         const auto hasRecord = [&src](const Rdata& r) {
@@ -508,7 +618,7 @@ bool TJww_OpSaobj::Save(JwwDocument& doc, JwwDrawingSource Mycadbox, uint8_t, QS
 {
     return jwwopen::Guarded(reason, [&] {
         InitJwwHeader(doc);
-        Header(doc.JWWHd, Mycadbox);
+        doc.JWWHd = SavedHeader(Mycadbox);
         Figures(doc, Mycadbox);
         kpapaNo = Mycadbox.canvas.FPapa_No;
     });

@@ -31,10 +31,22 @@ struct Stop {
 inline constexpr double WriterSettingY = -1000;
 bool IsWriterSetting(const CDataMoji& m);
 
-// The settings of a JWW file's header that a save of its drawing does not
-// give back (those of a new drawing go out in their place), each once, by
-// what a user knows them as: "日影図の設定", "印刷の設定", ...
+// The settings of a JWW file's header that differ from a new drawing's and
+// that only a JWW save gives back, each once, by what a user knows them as:
+// "日影図の設定", "印刷の設定", ...
 QStringList JwwSettingsNotKept(const JWWHead& read);
+
+// The version every JWW save writes.
+inline constexpr uint32_t SavedVersion = 700;
+
+// A header as the bytes of a JWW file of no figures, and back (false for
+// bytes that are none).
+QByteArray HeaderImage(const JWWHead& h);
+bool HeaderOfImage(const QByteArray& image, JWWHead& h);
+// Keeps with the drawing an open made of a JWW file the file's header, as
+// `read`, and the header the drawing would be saved with now, for a save
+// to give back what the drawing does not change (model::DrawingSource).
+void KeepFileHeader(const JWWHead& read, JwwDrawingParts drawing);
 
 // A text's width, height and spacing in tenths of a millimetre.
 struct TextSize {

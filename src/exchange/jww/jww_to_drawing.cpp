@@ -365,8 +365,12 @@ void Conversion::Inventory()
     for (const CDataSolid& s : doc_.JwwSolid)
         curves_ += s.Root.m_lGroup != 0;
     lacking.add(model::Lack::CurveAttributes, QString(), curves_);
+    // The header's settings a save of another kind has no place for; a
+    // JWW save gives them back (KeepFileHeader), in the version it writes.
     for (const QString& setting : JwwSettingsNotKept(doc_.JWWHd))
         lacking.add(model::Lack::HeaderSetting, setting);
+    if (const uint32_t v = doc_.JWWHd.JW_DATA_VERSION; v != SavedVersion)
+        lacking.add(model::Lack::FileVersion, QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QChar(u'0')));
 }
 
 void Conversion::Finish()
@@ -383,6 +387,8 @@ void Conversion::Finish()
             out_.store.JwwTextKinds->stylesAsOpened[i - 1] = out_.canvas.FMyMoziRetu[i];
     out_.store.Filedata_take(std::move(figures_));
     figures_ = {};
+    if (!preview_)
+        KeepFileHeader(doc_.JWWHd, out_);
 }
 
 void Conversion::Header()
@@ -410,6 +416,15 @@ void Conversion::Header()
             if (Kakikomi_Hantei(s))
                 bar.FR_ban[g] = static_cast<uint8_t>(l);
         }
+        // A protected group or layer is shown and not edited, as a
+        // partner's locked layer is; a save gives the protection back while
+        // it is not made editable here.
+        const auto protect = [](uint8_t& state) { state = std::min(state, LayerDisplayOnly); };
+        if (gl.m_anGLayProtect != 0)
+            protect(bar.LGCheck[g]);
+        for (int l = 0; l < 16; ++l)
+            if (gl.m_nLay[l].m_aanLayProtect != 0)
+                protect(bar.LCheck[g][l]);
     }
 
     const uint32_t w = hd.m_nWriteGLay;

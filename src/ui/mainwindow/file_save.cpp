@@ -219,7 +219,15 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
         return false;
     }
     // What the drawing's file held first, then what the writer could not.
-    made.inventory = w.cadBox1->FSource.inventory;
+    const model::DrawingSource& source = w.cadBox1->FSource;
+    made.inventory = source.inventory;
+    // A JWW save gives back the header of the JWW file the drawing came
+    // from, in its own version; a save of another kind has no place for
+    // the header and writes no version of it.
+    if (type == DrawingType::Jww && !source.jwwHeader.isEmpty())
+        made.inventory.drop(model::Lack::HeaderSetting);
+    else
+        made.inventory.drop(model::Lack::FileVersion);
     made.inventory.add(lacking);
     AddSolidsLeftOut(*w.cadBox1->MyDraw1, type, fileName, made.inventory);
     AddCharactersReplaced(*w.cadBox1->MyDraw1, type, made.inventory);

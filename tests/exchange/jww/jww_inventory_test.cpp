@@ -23,8 +23,9 @@ namespace {
 // The plan of JwCadPlanWithBlocks: its two insertions go back as their
 // blocks' figures, the definition nothing inserts not at all, the
 // dimension as its lines, points and text, the line of a curve without
-// its curve, and the header's settings but those of the drawing's paper,
-// scales, layers, pens and text kinds from a new drawing's.
+// its curve, the header's settings a save of another kind has no place
+// for but those of the drawing's paper, scales, layers, pens and text
+// kinds, and the file of version 6.00 as one of 7.00.
 TEST(JwwInventory, AJwCadPlanNamesWhatItsDrawingHoldsOtherwise)
 {
     Drawing d;
@@ -38,7 +39,8 @@ TEST(JwwInventory, AJwCadPlanNamesWhatItsDrawingHoldsOtherwise)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("天空図の設定"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("日影図の設定"))) << lines[1].toStdString();
     EXPECT_FALSE(lines[1].contains(QStringLiteral("レイヤー"))) << "the layers' states are the drawing's";
-    EXPECT_EQ(lines.mid(2), (QStringList{QStringLiteral("ブロック 2個 を分解して書き出しました"),
+    EXPECT_EQ(lines[2], QStringLiteral("ファイルのバージョン 6.00 を 7.00 で書き出しました"));
+    EXPECT_EQ(lines.mid(3), (QStringList{QStringLiteral("ブロック 2個 を分解して書き出しました"),
                                          QStringLiteral("寸法 1個 を線と文字で書き出しました"),
                                          QStringLiteral("曲線属性 (1個)")}));
     // The figures are all there: two lines and a text, the dimension's line

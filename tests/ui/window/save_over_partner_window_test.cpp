@@ -10,6 +10,7 @@
 
 #include "canvas/tcadbox.h"
 #include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_file.h"
 #include "exchange/jww_fixtures.h"
 #include "model/tdrawinp.h"
 
@@ -46,7 +47,7 @@ struct SaveOverPartner : filetest::FileWindowTest {
 // line, F7: plan.jw$ is Jw_cad's file byte for byte after both, and after a
 // third F7 the next day; every save reports the blocks drawn as their
 // figures, the definition nothing inserts, the dimension and the curve,
-// and the header's settings.
+// and the version 6.00 written as 7.00.
 TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
 {
     const QString plan = at("plan.jww");
@@ -81,7 +82,7 @@ TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
         const QStringList lines = reported();
         ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("使われていないブロック定義 未使用 を書き出していません"));
-        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("図面の設定: ")));
+        EXPECT_EQ(lines[1], QStringLiteral("ファイルのバージョン 6.00 を 7.00 で書き出しました"));
         EXPECT_EQ(lines.mid(2), (QStringList{QStringLiteral("ブロック 2個 を分解して書き出しました"),
                                              QStringLiteral("寸法 1個 を線と文字で書き出しました"),
                                              QStringLiteral("曲線属性 (1個)")}));
@@ -89,6 +90,28 @@ TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
         ASSERT_EQ(w->SaveReports().size(), 1u);
         EXPECT_TRUE(w->SaveReports()[0].copyFromOutside);
     }
+}
+
+// Jw_cad's shadow study opened as the window opens it, a line drawn, F7:
+// the file written holds Jw_cad's header field for field, but for the
+// version, and its protected layer not editable on the screen.
+TEST_F(SaveOverPartner, F7OverAJwCadShadowStudyKeepsItsHeader)
+{
+    const QString study = at("study.jww");
+    const QByteArray received = jwwtest::JwCadShadowStudy();
+    ASSERT_TRUE(jwwtest::WriteFile(study, received));
+    openBy(0, study);
+    settle();
+    ASSERT_GT(figures(), 0) << messages().join('|').toStdString();
+    EXPECT_EQ(w->cadBox1->MyDraw1->FRead_Check[1][4], LayerDisplayOnly);
+    addLines(1);
+    pressF7();
+    JwwDocument sent, back;
+    ASSERT_TRUE(ReadJwwBytes(received, sent));
+    ASSERT_TRUE(ReadJwwBytes(ReadFile(study), back));
+    sent.JWWHd.JW_DATA_VERSION = 700;
+    EXPECT_TRUE(back.JWWHd == sent.JWWHd) << "Jw_cad's header";
+    EXPECT_EQ(back.JwwSen.size(), sent.JwwSen.size() + 1);
 }
 
 // A drawing of each kind saved once here, then made read-only (chmod a-w)
