@@ -343,6 +343,8 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fi
     m.m_dSizeX = static_cast<double>(size.width) * 0.1;
     m.m_dSizeY = static_cast<double>(size.height) * 0.1;
     m.m_dKankaku = static_cast<double>(size.spacing) * 0.1;
+    if (const std::optional<uint16_t> width = jwwopen::KeptTextWidth(r, size))
+        m.Root.m_nPenWidth = *width;
     const std::optional<uint32_t> kind =
         fileKinds ? jwwopen::KeptTextKind(r, size) : std::nullopt;
     m.m_nMojiShu = kind ? *kind : (r.no <= 10 ? r.no : 0);

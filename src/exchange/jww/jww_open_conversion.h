@@ -53,14 +53,18 @@ struct TextSize {
     int64_t width = 0, height = 0, spacing = 0;
     friend bool operator==(const TextSize&, const TextSize&) = default;
 };
-// Keeps in a text read from a file the text kind of its record, with the
-// style it claimed (d.no, set) and the size it was read with, for a save to
-// give back. A size beyond what the drawing's styles hold keeps nothing.
-void KeepTextKind(Rdata& d, uint32_t m_nMojiShu, TextSize read);
+// Keeps in a text read from a file the text kind and the width word of its
+// record, with the style it claimed (d.no, set) and the size it was read
+// with, for a save to give back. A size beyond what the drawing's styles
+// hold keeps nothing.
+void KeepTextKind(Rdata& d, uint32_t m_nMojiShu, uint16_t width, TextSize read);
 // The text kind a text was read with, while it still has the style it was
 // read in, its italic and, as `written`, the size it was read with; else
 // none.
 std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written);
+// The width word a text was read with, while it still has the style and
+// the size it was read with; else none.
+std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written);
 
 // Runs a conversion step: true when it went through; false, with the words
 // of its Stop (or of a failed allocation) in `reason`, when it stopped.

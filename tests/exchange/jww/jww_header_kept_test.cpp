@@ -2,7 +2,8 @@
 // it unless the drawing changed it since, its protected layers opened
 // protected from edits and written back protected, its groups' write
 // layers back, and the change of its version named; the program's own new
-// drawing still written with a new drawing's header.
+// drawing still written with a new drawing's header. And a text's width
+// word back as read while the text is as it came.
 
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -211,6 +213,45 @@ TEST(JwwHeaderKept, ANewDrawingWritesANewHeader)
     EXPECT_EQ(got.m_dKageLevel, blank.JWWHd.m_dKageLevel);
     EXPECT_EQ(got.m_nLayJunPrint, blank.JWWHd.m_nLayJunPrint);
     EXPECT_EQ(got.GLay[1].m_anWriteLay, 0u);
+}
+
+// The value texts of Jw_cad's dimensions (flags 0x4010) carry a width word
+// no byte holds: back as read, as another text's, while the text keeps
+// its style; one given another style here, and one
+// made here, go with the pen's width 1.
+TEST(JwwTextWidthWord, BackAsReadWhileTheTextIsAsItCame)
+{
+    JwwDocument doc = NewDoc(3);
+    CDataMoji value = Moji(-5, -78, QStringLiteral("200"), 2.5, 2.5, 0, Head(1, 1, 0, 0, 0x4010));
+    value.Root.m_nPenWidth = 8259;
+    value.m_nMojiShu = 1;
+    doc.JwwMoji.push_back(value);
+    CDataMoji plain = Moji(-50, 0, QStringLiteral("居間"), 3.5, 3.5, 0.5);
+    plain.Root.m_nPenWidth = 300;
+    plain.m_nMojiShu = 2;
+    doc.JwwMoji.push_back(plain);
+    CDataMoji other = Moji(-50, 20, QStringLiteral("寝室"), 4.5, 4.5, 0.5);
+    other.Root.m_nPenWidth = 400;
+    doc.JwwMoji.push_back(other);
+
+    Saved at;
+    Drawing d;
+    OpenInto(d, at, FileOf(doc), {});
+    for (Rdata& r : d.store->Fdata)
+        if (r.ztyp == DrMozi && d.text(r) == QStringLiteral("寝室"))
+            r.no = 1; // the style of another size: the text changed here
+    const QString path = at.path("saved.jww");
+    QString why;
+    ASSERT_TRUE(SaveJwwDrawing(path, d.source(), &why)) << why.toStdString();
+    JwwDocument back;
+    ASSERT_TRUE(ReadJwwBytes(ReadFile(path), back));
+    std::map<QString, std::pair<uint16_t, uint16_t>> widths; // by text: width, flags
+    for (const CDataMoji& m : back.JwwMoji)
+        widths[m.m_string.text()] = {m.Root.m_nPenWidth, m.Root.m_sFlg};
+    EXPECT_EQ(widths[QStringLiteral("200")].first, 8259);
+    EXPECT_EQ(widths[QStringLiteral("200")].second, 0x4010);
+    EXPECT_EQ(widths[QStringLiteral("居間")].first, 300);
+    EXPECT_EQ(widths[QStringLiteral("寝室")].first, 1);
 }
 
 } // namespace jww_header_kept_test
