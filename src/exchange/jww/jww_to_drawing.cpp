@@ -401,7 +401,8 @@ void Conversion::Inventory()
     for (const QString& setting : JwwSettingsNotKept(doc_.JWWHd))
         lacking.add(model::Lack::HeaderSetting, setting);
     if (const uint32_t v = doc_.JWWHd.JW_DATA_VERSION; v != SavedVersion)
-        lacking.add(model::Lack::FileVersion, QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QChar(u'0')));
+        lacking.add(model::Lack::FileVersion,
+                    QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QChar(u'0')));
 }
 
 void Conversion::Finish()
