@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+# Makes the DXF fixtures of what a save must give back as the file wrote it:
+# texts' width factors, and a file of another locale's decimal commas. The
+# first with Debian's python3-ezdxf, an independent writer of the format;
+# the second by hand, as a program that prints its numbers in a locale of
+# decimal commas writes it, since no writer of the format writes so on
+# purpose. Run once from this folder; the files are committed, so the tests
+# do not need ezdxf to read them.
+import os
+
+import ezdxf
+from ezdxf.enums import TextEntityAlignment
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# TEXTs "ABCD" of width factors 0.7, 0.8 and 2.0909 on A2 at 1/1, each
+# plain (by its start), by its middle, centre and right (by a second
+# point), and fitted and aligned between two points 40 along, at heights
+# 2.5, 3.5 and 5.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594, 420, 0)
+msp = doc.modelspace()
+for row, (factor, height) in enumerate(((0.7, 2.5), (0.8, 3.5), (2.0909, 5))):
+    y = 50 + 60 * row
+    for col, align in enumerate((TextEntityAlignment.LEFT, TextEntityAlignment.MIDDLE,
+                                 TextEntityAlignment.BOTTOM_CENTER, TextEntityAlignment.BOTTOM_RIGHT)):
+        t = msp.add_text("ABCD", dxfattribs={"height": height, "width": factor})
+        t.set_placement((50 + 100 * col, y), align=align)
+    for col, align in enumerate((TextEntityAlignment.FIT, TextEntityAlignment.ALIGNED)):
+        t = msp.add_text("ABCD", dxfattribs={"height": height, "width": factor})
+        t.set_placement((50 + 100 * col, y + 30), (90 + 100 * col, y + 30), align=align)
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_widths.dxf"))
+
+# A release 12 drawing whose every real number has a decimal comma: the
+# header's insertion base and extents, a layer table with the layer "0",
+# and a square of four LINEs 2,5 long from (10,25; 20,5) on it. Its
+# integers (codes, colours, counts) have no separator.
+def pairs(*items):
+    return "".join(f"{code:>3}\n{value}\n" for code, value in items)
+
+
+def real(v):
+    return f"{v:.4f}".replace(".", ",")
+
+
+square = [(10.25, 20.5), (12.75, 20.5), (12.75, 23.0), (10.25, 23.0)]
+body = pairs((0, "SECTION"), (2, "HEADER"), (9, "$ACADVER"), (1, "AC1009"),
+             (9, "$INSBASE"), (10, real(0)), (20, real(0)), (30, real(0)),
+             (9, "$EXTMIN"), (10, real(10.25)), (20, real(20.5)), (30, real(0)),
+             (9, "$EXTMAX"), (10, real(12.75)), (20, real(23.0)), (30, real(0)),
+             (9, "$TEXTSIZE"), (40, real(2.5)), (0, "ENDSEC"),
+             (0, "SECTION"), (2, "TABLES"), (0, "TABLE"), (2, "LAYER"), (70, 1),
+             (0, "LAYER"), (2, "0"), (70, 0), (62, 7), (6, "CONTINUOUS"), (0, "ENDTAB"),
+             (0, "ENDSEC"), (0, "SECTION"), (2, "ENTITIES"))
+for i, (x, y) in enumerate(square):
+    u, v = square[(i + 1) % 4]
+    body += pairs((0, "LINE"), (8, "0"), (10, real(x)), (20, real(y)), (30, real(0)),
+                  (11, real(u)), (21, real(v)), (31, real(0)))
+body += pairs((0, "ENDSEC"), (0, "EOF"))
+with open(os.path.join(HERE, "comma_r12_square.dxf"), "w", newline="\r\n") as f:
+    f.write(body)
