@@ -10,6 +10,12 @@
 
 namespace dxf {
 
+namespace {
+
+constexpr qsizetype kLongestLayerName = 255;
+
+} // namespace
+
 LayerNameTable LayerNamesOf(const std::vector<Rgaso>& entries)
 {
     LayerNameTable names;
@@ -33,7 +39,7 @@ LayerNameTable LayerNamesOf(const std::vector<Rgaso>& entries)
 
 bool IsDxfLayerName(QStringView name)
 {
-    if (name.isEmpty() || name.size() > 255 || name.front().isSpace() || name.back().isSpace())
+    if (name.isEmpty() || name.size() > kLongestLayerName || name.front().isSpace() || name.back().isSpace())
         return false;
     return std::none_of(name.begin(), name.end(), [](QChar c) {
         return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"<>/\\\":;?*|,=`").contains(c);
@@ -51,9 +57,10 @@ LayerNameTable WrittenLayerNames(const LayerNameTable& names)
     for (int i = 0; i < 256; ++i) {
         const QString own = LayerName(i / 16, i % 16);
         const QString name = names[size_t(i)].trimmed();
-        // A name code page 932 cannot hold would go out in escapes, whose
-        // backslash no layer name may hold.
-        const bool takes = IsDxfLayerName(name) && EscapeForCp932(name) == name &&
+        // A character code page 932 cannot hold goes out in the escape its
+        // texts go out in, which readers decode in names too: the name's
+        // own characters never hold a backslash, so an escape is always one.
+        const bool takes = IsDxfLayerName(name) && EscapeForCp932(name).size() <= kLongestLayerName &&
                            !used.contains(name.toCaseFolded()) && (name == own || !forms.contains(name));
         written[size_t(i)] = takes ? name : own;
         used.insert(written[size_t(i)].toCaseFolded());

@@ -33,10 +33,11 @@ bool IsDxfLayerName(QStringView name);
 
 // The names the layers are written under, from the drawing's (blank: no
 // name). Each layer's name with the blanks at its ends (full-width ones
-// too) cut off, or "g-l" where that is empty, no name a table can hold, a
-// name with a character code page 932 (the writer's) cannot hold, the "g-l"
-// of another layer, or (in any case) the name of a layer before it: the 256
-// names differ, in any case, whatever the drawing's are.
+// too) cut off, or "g-l" where that is empty, no name a table can hold (its
+// characters code page 932, the writer's, cannot hold counted as the
+// escapes they go out in), the "g-l" of another layer, or (in any case) the
+// name of a layer before it: the 256 names differ, in any case, whatever
+// the drawing's are.
 LayerNameTable WrittenLayerNames(const LayerNameTable& names);
 
 } // namespace dxf

@@ -85,6 +85,14 @@ uint32_t CodePageOfEscape(QChar n)
     }
 }
 
+// The value of the escape "\U+XXXX" at s[at]; -1 where none starts there.
+int UnicodeEscape(QStringView s, qsizetype at)
+{
+    if (at + 2 >= s.size() || s[at] != u'\\' || s[at + 1] != u'U' || s[at + 2] != u'+')
+        return -1;
+    return Hex4(s, at + 3);
+}
+
 // The escape "\U+XXXX" or "\M+nXXXX" at s[i], appended to `out`; false
 // (nothing appended) when none starts there.
 bool Escape(QStringView s, qsizetype i, QString& out, qsizetype& length)
@@ -96,8 +104,22 @@ bool Escape(QStringView s, qsizetype i, QString& out, qsizetype& length)
         const int v = Hex4(s, i + 3);
         if (v < 0x20)
             return false;
-        out += QChar(static_cast<char16_t>(v));
         length = 7;
+        // A character beyond sixteen bits is the two escapes of its UTF-16
+        // pair; a half alone, which a damaged file may hold, is no
+        // character, and a text holds none.
+        if (QChar::isSurrogate(char32_t(v))) {
+            const int low = QChar::isHighSurrogate(char32_t(v)) ? UnicodeEscape(s, i + 7) : -1;
+            if (low >= 0 && QChar::isLowSurrogate(char32_t(low))) {
+                out += QChar(static_cast<char16_t>(v));
+                out += QChar(static_cast<char16_t>(low));
+                length = 14;
+            } else {
+                out += QChar(QChar::ReplacementCharacter);
+            }
+            return true;
+        }
+        out += QChar(static_cast<char16_t>(v));
         return true;
     }
     if (s[i + 1] == u'M' && i + 3 < s.size()) {
@@ -628,7 +650,8 @@ QString EscapeForCp932(QStringView text, std::vector<char32_t>* escaped)
             out += ch;
         } else {
             const char32_t code = units == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : char32_t(c);
-            out += QStringLiteral("\\U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            for (const QChar unit : ch)
+                out += QStringLiteral("\\U+%1").arg(uint(unit.unicode()), 4, 16, QLatin1Char('0')).toUpper();
             if (escaped != nullptr && std::find(escaped->begin(), escaped->end(), code) == escaped->end())
                 escaped->push_back(code);
         }

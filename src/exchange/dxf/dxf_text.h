@@ -22,7 +22,9 @@ uint32_t CodePageOfName(QByteArrayView name);
 // Bytes of one value in a code page (932 and the others through iconv).
 QString DecodeCodePage(QByteArrayView bytes, uint32_t codePage);
 
-// A name with its "\U+XXXX" and "\M+nXXXX" escapes decoded.
+// A name with its "\U+XXXX" and "\M+nXXXX" escapes decoded: the two of a
+// UTF-16 pair as its character, one half of a pair alone as the
+// replacement character U+FFFD.
 QString DecodeEscapes(QStringView value);
 
 // A TEXT value as the text it stands for: the escapes decoded, "%%d", "%%c"
@@ -89,9 +91,10 @@ MTextLine TextLine(QStringView value, double height);
 QString CaretEncoded(QStringView text);
 
 // A text to be written in code page 932: every character that code page
-// cannot hold (not even by its usual stand-in) as "\U+" and the hex digits
-// of its whole code point ("\U+00FC", "\U+20BB7"), never one half of a
-// pair; each such character, once, into `escaped` where given.
+// cannot hold (not even by its usual stand-in) as "\U+" and four hex
+// digits ("\U+00FC"), one beyond sixteen bits as the two of its UTF-16
+// pair ("\U+D842\U+DFB7"), as readers of the four digits read it back;
+// each such character, once, into `escaped` where given.
 QString EscapeForCp932(QStringView text, std::vector<char32_t>* escaped = nullptr);
 // A text with each diameter mark (platform::IsDiameterMark) as "%%c", the
 // format's code for it, which readers show as the mark.

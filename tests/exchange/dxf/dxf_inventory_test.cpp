@@ -124,8 +124,8 @@ TEST_F(DxfInventory, APartnersFileNamesWhatItsDrawingHoldsOtherwise)
 // nothing: every lack was named once, by the save of the partner's file,
 // and the file written holds none of what was named (no block, no weight,
 // no line type but the program's, the header as the program writes it).
-// The writer names what it cannot hold itself: a layer name code page 932
-// has not, written as its group and layer.
+// The writer names what it cannot hold itself: the characters code page 932
+// has not of a layer name, written in escapes under that name.
 TEST_F(DxfInventory, TheFileThisProgramWroteNamesNothing)
 {
     for (const char* fixture : {"ezdxf_r2013_architect_plan.dxf", "ezdxf_r2010_mep_inches.dxf",
@@ -136,8 +136,7 @@ TEST_F(DxfInventory, TheFileThisProgramWroteNamesNothing)
         const QString saved = at("saved.dxf");
         const QStringList writer = save(saved);
         if (QLatin1String(fixture) == QLatin1String("ezdxf_r2013_architect_plan.dxf")) {
-            EXPECT_EQ(writer, (QStringList{u"レイヤー名「Tschüss mit ü」を「0-6」として書き出しました"_qs,
-                                           u"コードページ932にない文字（\\U+の符号で書き出し）: ü"_qs}));
+            EXPECT_EQ(writer, (QStringList{u"コードページ932にない文字（\\U+の符号で書き出し）: ü"_qs}));
         }
         EXPECT_TRUE(dxf::FileWrittenHere(saved));
         const QByteArray bytes = ReadFile(saved);

@@ -333,10 +333,11 @@ TEST_F(DxfNoPlotLayers, ADrawingAllOffKeepsItsLayersNotPlotted)
 }
 
 // The names the layers are written under: a name a table holds, its blanks
-// at the ends (full-width ones too) cut off; "g-l" for no name, a name no
-// table holds, another layer's "g-l", a name with a character code page 932
-// cannot hold (its escape's backslash is no character of a name) and a name
-// a layer before took (in any case).
+// at the ends (full-width ones too) cut off, one with a character code page
+// 932 cannot hold too (it goes out in the escapes of texts, which readers
+// decode in names); "g-l" for no name, a name no table holds (one whose
+// escapes would make it longer than a table's names), another layer's
+// "g-l" and a name a layer before took (in any case).
 TEST_F(DxfWrittenLayerNames, NamesATableHoldsOrTheLayersOwn)
 {
     const struct {
@@ -356,7 +357,9 @@ TEST_F(DxfWrittenLayerNames, NamesATableHoldsOrTheLayersOwn)
         {10, QString(255, u'x'), QString(255, u'x')},
         {11, QString(256, u'y'), u"0-11"_qs},
         {12, u"A-WALL|EXT"_qs, u"0-12"_qs},
-        {14, u"検査✓"_qs, u"0-14"_qs},
+        {14, u"検査✓"_qs, u"検査✓"_qs},
+        {15, QString(249, u'z') + u"ü"_qs, u"0-15"_qs},
+        {18, QString(248, u'z') + u"ü"_qs, QString(248, u'z') + u"ü"_qs},
         {16, u"1-0"_qs, u"1-0"_qs},
         {255, u"最後"_qs, u"最後"_qs},
     };
@@ -368,6 +371,7 @@ TEST_F(DxfWrittenLayerNames, NamesATableHoldsOrTheLayersOwn)
         EXPECT_EQ(written[size_t(c.layer)], c.written) << c.layer;
     EXPECT_EQ(written[13], u"0-13"_qs);
     EXPECT_EQ(written[17], u"1-1"_qs);
+    EXPECT_EQ(written[19], u"1-3"_qs);
     QStringList folded;
     for (const QString& n : written)
         folded << n.toCaseFolded();
@@ -376,9 +380,9 @@ TEST_F(DxfWrittenLayerNames, NamesATableHoldsOrTheLayersOwn)
 }
 
 // A drawing written with its layer names reads back onto the same layers
-// under the same names: the entities name their layers as the table does; a
-// layer of no name, or of one code page 932 cannot hold, is written "g-l"
-// and read back with none.
+// under the same names: the entities name their layers as the table does,
+// a name of a character code page 932 cannot hold in its escape; a layer of
+// no name is written "g-l" and read back with none.
 TEST_F(DxfWrittenLayerNames, ADrawingWrittenWithNamesReadsThemBack)
 {
     cad->FPapa_No = 2;
@@ -396,15 +400,15 @@ TEST_F(DxfWrittenLayerNames, ADrawingWrittenWithNamesReadsThemBack)
     EXPECT_EQ(bytes.count("\r\n  2\r\n" + kanji + "\r\n"), 1) << "the table's entry";
     EXPECT_EQ(bytes.count("\r\n8\r\n" + kanji + "\r\n"), 1) << "the line on it";
     EXPECT_TRUE(bytes.contains("\r\n8\r\n0-5\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n  8\r\n15-15\r\n")) << "the point";
-    EXPECT_FALSE(bytes.contains("\\U+2713"));
+    EXPECT_EQ(bytes.count("\r\n  8\r\n\\U+2713 " + platform::ToCp932(u"検査"_qs) + "\r\n"), 1) << "the point";
+    EXPECT_TRUE(bytes.contains("\r\n  2\r\n\\U+2713 " + platform::ToCp932(u"検査"_qs) + "\r\n"));
 
     WriteFile(at("named.dxf"), bytes);
     TDXFin1 reader(cad->FMyMoziRetu);
     ASSERT_TRUE(reader.Datain(at("named.dxf"), *cad, 2));
     const LayerNameTable names = LayerNamesOf(reader.layers);
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(names[i], i == 255 ? QString() : w.LayerNames[i]) << i;
+        EXPECT_EQ(names[i], w.LayerNames[i]) << i;
     ASSERT_EQ(store().Fdata.size(), 4u);
     std::vector<int> layers;
     for (const Rdata& d : store().Fdata)

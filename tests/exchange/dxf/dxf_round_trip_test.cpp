@@ -9,6 +9,7 @@
 #include "exchange/dxf/dxf_kept.h"
 #include "exchange/dxf/dxf_layer_names.h"
 #include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "exchange/jwc_dxf_fixtures.h"
 
@@ -18,6 +19,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -126,6 +128,18 @@ struct DxfRoundTrip : CanvasTest {
     dxf::LayerNameTable names;
     QString note;
 };
+
+// What a script prints of `file` read as ezdxf recovers a file (its
+// document `doc`), which decodes the "\\U+" codes of every value as readers
+// of release 12 do.
+QStringList Recovered(const QString& file, const QString& script)
+{
+    return ScriptLines(PythonWithEzdxf(),
+                       QStringLiteral("import sys\nfrom ezdxf import recover\n"
+                                      "doc, auditor = recover.readfile(sys.argv[1])\n") +
+                           script,
+                       file);
+}
 
 // The lines of two files that differ, for a failure's message.
 std::string Difference(const QByteArray& a, const QByteArray& b)
@@ -429,18 +443,98 @@ TEST_F(DxfRoundTrip, ATextsAlignmentGoesBackAsItCameUnlessItChanged)
 }
 
 // A partner's texts of characters code page 932 has not (ü, é, an en dash,
-// 𠮷 beyond the sixteen bits): a save writes each as "\\U+" and its whole
-// code point, the rest of the text as it stands, and its note names them.
+// 𠮷 beyond the sixteen bits): a save writes each as "\\U+" and its four
+// hex digits, a character beyond them as the two of its UTF-16 pair, which
+// is all a reader of four digits reads; the rest of the text as it stands,
+// and its note names them. Opened again here, and read by ezdxf (decoding
+// the escapes as it recovers a file, the pair joined as a UTF-16 program
+// joins it), the texts are the partner's.
 TEST_F(DxfRoundTrip, CharactersTheCodePageHasNotAreWrittenAsCodesAndNamed)
 {
     ASSERT_TRUE(openFixture("ezdxf_r2010_outside_cp932.dxf"));
+    const QStringList partners{u"Müller"_qs, u"café"_qs, u"10–20"_qs, u"𠮷野家"_qs, u"通り芯 X1"_qs};
     QStringList strings;
     for (const Entity& e : EntitiesOf(save(QStringLiteral("back.dxf")), QStringLiteral("ENTITIES")))
         if (e.kind == QStringLiteral("TEXT"))
             strings << e.value(QStringLiteral("1"));
     EXPECT_EQ(strings, (QStringList{u"M\\U+00FCller"_qs, u"caf\\U+00E9"_qs, u"10\\U+201320"_qs,
-                                    u"\\U+20BB7野家"_qs, u"通り芯 X1"_qs}));
+                                    u"\\U+D842\\U+DFB7野家"_qs, u"通り芯 X1"_qs}));
     EXPECT_EQ(note, QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü é – 𠮷"));
+
+    ASSERT_TRUE(open(at(QStringLiteral("back.dxf"))));
+    QStringList read;
+    for (const Rdata& d : store().Fdata)
+        if (d.ztyp == DrMozi)
+            read << store().FStrList.at(d.s);
+    EXPECT_EQ(read, partners);
+
+    if (PythonWithEzdxf().isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    EXPECT_EQ(Recovered(at(QStringLiteral("back.dxf")), QStringLiteral(R"(
+for t in doc.modelspace().query("TEXT"):
+    print(t.dxf.text.encode("utf-16-le", "surrogatepass").decode("utf-16-le"))
+)")),
+              partners);
+}
+
+// Codes of one half of a UTF-16 pair: a pair reads as its character, a half
+// alone (a damaged file) as the replacement character, and the text around
+// it as it stands.
+TEST(DxfEscapes, APairOfCodesIsOneCharacterAndAHalfAloneIsReplaced)
+{
+    const struct {
+        QString value, read;
+    } cases[] = {
+        {u"\\U+D842\\U+DFB7野家"_qs, u"𠮷野家"_qs},
+        {u"a\\U+d83d\\U+de00b"_qs, u"a😀b"_qs},
+        {u"\\U+D842野家"_qs, u"\uFFFD野家"_qs},
+        {u"\\U+D842"_qs, u"\uFFFD"_qs},
+        {u"\\U+DFB7x"_qs, u"\uFFFDx"_qs},
+        {u"\\U+D842\\U+D842\\U+DFB7"_qs, u"\uFFFD𠮷"_qs},
+        {u"\\U+DFB7\\U+D842"_qs, u"\uFFFD\uFFFD"_qs},
+        {u"\\U+20BB7"_qs, u"\u20BB7"_qs},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dxf::DecodeEscapes(c.value), c.read) << c.value.toStdString();
+        EXPECT_EQ(dxf::PlainText(c.value), c.read) << c.value.toStdString();
+        EXPECT_EQ(dxf::PlainMTextLines(c.value), QStringList{c.read}) << c.value.toStdString();
+    }
+}
+
+// A layer name code page 932 has not (the architect's "Tschüss mit ü")
+// goes out in the codes its texts go out in, as readers of release 12 read
+// names back: ezdxf and this program read the layer under its name, with
+// its figures on it (ezdxf decoding the escapes as it recovers a file),
+// and the save no longer says it was renamed.
+TEST_F(DxfRoundTrip, ALayerNameTheCodePageHasNotGoesBackByName)
+{
+    const QString name = u"Tschüss mit ü"_qs;
+    ASSERT_TRUE(openFixture("ezdxf_r2013_architect_plan.dxf"));
+    const auto layer = size_t(std::find(names.begin(), names.end(), name) - names.begin());
+    ASSERT_LT(layer, names.size());
+    size_t on = 0;
+    for (const Rdata& d : store().Fdata)
+        on += size_t(d.glp) * 16 + d.lay == layer;
+    ASSERT_GT(on, 0u);
+    const QByteArray bytes = save(QStringLiteral("back.dxf"));
+    EXPECT_FALSE(note.contains(QStringLiteral("レイヤー名"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü"))) << note.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nTsch\\U+00FCss mit \\U+00FC\r\n"));
+
+    ASSERT_TRUE(open(at(QStringLiteral("back.dxf"))));
+    EXPECT_EQ(names[layer], name);
+    size_t back = 0;
+    for (const Rdata& d : store().Fdata)
+        back += size_t(d.glp) * 16 + d.lay == layer;
+    EXPECT_EQ(back, on);
+
+    if (PythonWithEzdxf().isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    EXPECT_EQ(Recovered(at(QStringLiteral("back.dxf")), QStringLiteral(R"(
+print("layer", "Tschüss mit ü" in doc.layers)
+print("on it", len(doc.modelspace().query('*[layer=="Tschüss mit ü"]')))
+)")),
+              (QStringList{u"layer True"_qs, QStringLiteral("on it %1").arg(on)}));
 }
 
 } // namespace dxf_round_trip_test

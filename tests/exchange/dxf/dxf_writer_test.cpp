@@ -434,9 +434,10 @@ for e in doc.modelspace():
 }
 
 // A character that code page 932 cannot hold is written as "\\U+" and its
-// code point, not as "?", one beyond the sixteen-bit range whole ("\\U+2000B",
-// never its two halves), and the save names them; the ones of the sixteen
-// bits come back on reading, the usual stand-ins stay as they were.
+// code point, not as "?", one beyond the sixteen-bit range as the two codes
+// of its UTF-16 pair ("\\U+D840\\U+DC0B"), as readers of the format's four
+// digits read it, and the save names them, the pair as its one character;
+// all come back on reading, the usual stand-ins stay as they were.
 TEST_F(DxfWrite, CharactersBeyondCodePage932)
 {
     const QString western = QStringLiteral("Ünïcödé");
@@ -448,7 +449,7 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     text(10, 40, QStringLiteral("平面図"), 1);
     const QStringList e = entities();
     EXPECT_TRUE(e.contains(QStringLiteral("\\U+00DCn\\U+00EFc\\U+00F6d\\U+00E9")));
-    EXPECT_TRUE(e.contains(QStringLiteral("\\U+2000B?"))) << "the whole code point, never a half";
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+D840\\U+DC0B?"))) << "the two halves of its pair";
     EXPECT_TRUE(e.contains(QStringLiteral("1－2"))) << "a minus sign as the full-width one, as before";
     EXPECT_TRUE(e.contains(QStringLiteral("平面図")));
 
@@ -463,6 +464,7 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     for (const Rdata& d : store().Fdata)
         back << store().FStrList.at(d.s);
     EXPECT_EQ(back.at(0), western);
+    EXPECT_EQ(back.at(1), beyond);
     EXPECT_EQ(back.at(2), QStringLiteral("1－2"));
     EXPECT_EQ(back.at(3), QStringLiteral("平面図"));
 }

@@ -377,7 +377,7 @@ TEST_F(DxfSaveOverWindow, ACopyThatCannotBeKeptStopsTheSave)
 // over itself with F7: the report names every lack, the writer's own after
 // the drawing's, and the file written, read back by ezdxf, holds none of
 // what was named (no block, weight, line type, style, group, height or
-// header setting of the plan's, no layer of the name written otherwise),
+// header setting of the plan's; its layer "Tschüss mit ü" under that name),
 // while the plan itself is the copy; ezdxf's auditor finds nothing.
 TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt)
 {
@@ -398,15 +398,18 @@ TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt
     EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
     EXPECT_TRUE(ReadFile(at("architect.dx$")) == came);
     const QStringList lines = reported();
-    ASSERT_EQ(lines.size(), 21) << lines.join('|').toStdString();
+    ASSERT_EQ(lines.size(), 20) << lines.join('|').toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("レイアウト 平面図A1, 立面図A1"));
-    EXPECT_EQ(lines.mid(19), (QStringList{QStringLiteral("レイヤー名「Tschüss mit ü」を「0-6」として書き出しました"),
-                                          QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü")}));
-    EXPECT_EQ(messageLine(), filetest::kReportSentence.arg(21));
+    EXPECT_EQ(lines.mid(19), (QStringList{QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü")}));
+    EXPECT_EQ(messageLine(), filetest::kReportSentence.arg(20));
 
+    // Read as ezdxf recovers a file, which decodes the "\U+" codes of names
+    // as of texts: its plain reading takes the layer's name as it stands,
+    // backslashes and all, which its auditor finds no name.
     const QString script = QStringLiteral(R"(
 import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
 print("errors", len(doc.audit().errors))
 msp = doc.modelspace()
 print("blocks", len([b for b in doc.blocks if not b.name.startswith(("*", "$"))]))
@@ -434,8 +437,8 @@ print("thick", len([e for e in msp if e.dxf.hasattr("thickness") and e.dxf.thick
         EXPECT_FALSE(out[4].split(u' ').contains(QLatin1String(theirs))) << out[4].toStdString();
     for (const char* theirs : {"ROMANS", "MINCHO"})
         EXPECT_FALSE(out[5].split(u' ').contains(QLatin1String(theirs))) << out[5].toStdString();
-    EXPECT_FALSE(out[6].contains(QStringLiteral("Tschüss"))) << out[6].toStdString();
-    EXPECT_TRUE(out[6].split(u' ').contains(QStringLiteral("0-6"))) << out[6].toStdString();
+    EXPECT_TRUE(out[6].contains(QStringLiteral(" Tschüss mit ü"))) << out[6].toStdString();
+    EXPECT_FALSE(out[6].split(u' ').contains(QStringLiteral("0-6"))) << out[6].toStdString();
     EXPECT_EQ(out[7], QStringLiteral("insbase 0 0 0"));
     EXPECT_EQ(out[8], QStringLiteral("pdmode 32"));
     EXPECT_EQ(out[9], QStringLiteral("raised 0"));
