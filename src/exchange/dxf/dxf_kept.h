@@ -37,10 +37,13 @@ void KeepColourOf(Rdata& d, const KindAttributes& a);
 std::optional<KeptColour> KeptColourOf(const Rdata& d);
 
 // A text's size and alignment as its file gave them: its height on the
-// paper, and, for a TEXT standing by its alignment point, groups 72 and 73
-// and that point on the paper.
+// paper and its width factor (0 where none is kept: the factors kept are
+// the decimals of at most four places and five digits a file writes), and,
+// for a TEXT standing by its alignment point, groups 72 and 73 and that
+// point on the paper.
 struct KeptText {
     double height = 0;
+    double widthFactor = 0;
     uint8_t style = 0;         // the style it was given
     uint16_t styleHeight = 0;  // that style's height then, tenths
     bool aligned = false;
@@ -48,10 +51,14 @@ struct KeptText {
     Tpointdbl point{};
 };
 
-// Keeps the text's height (and its alignment when `aligned`); the style it
-// was given comes later, with KeepTextStyle.
-void KeepText(Rdata& d, double height, bool aligned, uint8_t horizontal, uint8_t vertical, Tpointdbl point);
+// Keeps the text's height and width factor (and its alignment when
+// `aligned`); the style it was given comes later, with KeepTextStyle.
+void KeepText(Rdata& d, double height, double widthFactor, bool aligned, uint8_t horizontal, uint8_t vertical,
+              Tpointdbl point);
 void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight);
+// The width factor `from` keeps onto `to`, the text the drawing made of it,
+// which CarryPeer has given the rest.
+void CarryKeptWidthFactor(Rdata& to, const Rdata& from);
 std::optional<KeptText> KeptTextOf(const Rdata& d);
 
 } // namespace dxf

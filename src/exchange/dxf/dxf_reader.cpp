@@ -907,7 +907,10 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
                 d.mx1 = start.x;
                 d.my1 = start.y;
             }
-            KeepText(d, hk, keepsAlignment, align.horizontal, align.vertical, point);
+            // The factor the file gave, or where the text fills its points,
+            // the one they gave it.
+            KeepText(d, hk, align.fitted() && aligned ? wk / hk : factor, keepsAlignment, align.horizontal,
+                     align.vertical, point);
             d.m_pt |= request;
             break;
         }
@@ -1195,6 +1198,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
             if (d.col != 0)
                 added.col = d.col;
             CarryPeer(added, d);
+            CarryKeptWidthFactor(added, d);
         }
     }
     store.FRead_Check = layerStates;

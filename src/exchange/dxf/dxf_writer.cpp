@@ -6,6 +6,7 @@
 #include "exchange/dxf/dxf_kept.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/dxf/dxf_text.h"
+#include "exchange/dxf/dxf_text_styles.h"
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/format.h"
 #include "kernel/geometry/arcs.h"
@@ -210,6 +211,23 @@ private:
     bool padded_;
     NumberTexts* numbers_;
 };
+
+// The width factor of a text of style `st` written at `height`: the one
+// its file gave it (`kept`, while the text keeps its style) as long as the
+// style still draws the width that factor gave it; else the style's own,
+// unless a reader would take that at this height for another width than
+// the style's (the height is the file's, not the style's), where the one
+// that gives the style's width at this height.
+double WidthFactor(const std::optional<KeptText>& kept, const Rmoziretu2& st, double height)
+{
+    const int width = st.Haba + st.Pitch;
+    if (kept && kept->widthFactor > 0 && StyleTenths(height * kept->widthFactor) == width)
+        return kept->widthFactor;
+    const double own = st.takasa == 0 ? 1.0 : double(width) / st.takasa;
+    if (!kept || !(height > 0) || StyleTenths(height * own) == width)
+        return own;
+    return width / (height * 10);
+}
 
 struct LineTypeEntry {
     int typ;
@@ -542,7 +560,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             padded.real(10, at.x(x));
             padded.real(20, at.y(y));
             padded.real(40, at.length(height));
-            padded.real(41, st.takasa == 0 ? 1.0 : double(st.Haba + st.Pitch) / st.takasa);
+            padded.real(41, WidthFactor(keptStyle ? kept : std::nullopt, st, height));
             padded.real(50, rotation);
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the

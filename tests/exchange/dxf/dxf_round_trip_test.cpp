@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -535,6 +536,58 @@ print("layer", "Tschüss mit ü" in doc.layers)
 print("on it", len(doc.modelspace().query('*[layer=="Tschüss mit ü"]')))
 )")),
               (QStringList{u"layer True"_qs, QStringLiteral("on it %1").arg(on)}));
+}
+
+// TEXTs of width factors 0.7, 0.8 and 2.0909 at heights 2.5, 3.5 and 5, by
+// their starts, middles, centres and right ends, fitted and aligned: each
+// goes back at the factor the file gave it, as its height does, and by its
+// alignment point where it stood by one; a fitted or aligned one at the
+// factor its points gave it. From the second save on the file is the same.
+TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
+{
+    const char* fixture = "ezdxf_r2000_text_widths.dxf";
+    // The partner's TEXTs, in file order: groups 40, 41 and the point 11, 21.
+    std::vector<std::array<QString, 5>> partners;
+    for (const Entity& e : EntitiesOf(ReadFile(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(fixture)),
+                                      QStringLiteral("ENTITIES")))
+        if (e.kind == QStringLiteral("TEXT"))
+            partners.push_back({e.value(u"40"_qs), e.value(u"41"_qs), e.value(u"72"_qs), e.value(u"11"_qs),
+                                e.value(u"21"_qs)});
+    ASSERT_EQ(partners.size(), 18u);
+    const std::vector<QByteArray> saves = rounds(fixture, 3);
+    ASSERT_EQ(saves.size(), 3u);
+    std::map<size_t, QString> fitted;
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        std::vector<Entity> texts;
+        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES")))
+            if (e.kind == QStringLiteral("TEXT"))
+                texts.push_back(e);
+        ASSERT_EQ(texts.size(), partners.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& p = partners[i];
+            const Entity& t = texts[i];
+            const bool fits = p[2] == u"3"_qs || p[2] == u"5"_qs;
+            if (fits) {
+                // Between its points, at the factor they gave it, then as it went.
+                if (r == 0)
+                    fitted[i] = t.value(u"41"_qs);
+                else
+                    EXPECT_EQ(t.value(u"41"_qs), fitted[i]);
+                continue;
+            }
+            EXPECT_EQ(t.value(u"40"_qs).toDouble(), p[0].toDouble());
+            EXPECT_EQ(t.value(u"41"_qs), p[1]);
+            EXPECT_EQ(t.value(u"72"_qs), p[2]);
+            if (!p[2].isEmpty()) {
+                EXPECT_EQ(t.value(u"11"_qs).toDouble(), p[3].toDouble());
+                EXPECT_EQ(t.value(u"21"_qs).toDouble(), p[4].toDouble());
+            }
+        }
+    }
+    EXPECT_EQ(fitted.size(), 6u);
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 }
 
 } // namespace dxf_round_trip_test
