@@ -13,15 +13,15 @@ from ezdxf.enums import TextEntityAlignment
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# TEXTs "ABCD" of width factors 0.7, 0.8 and 2.0909 on A2 at 1/1, each
-# plain (by its start), by its middle, centre and right (by a second
-# point), and fitted and aligned between two points 40 along, at heights
-# 2.5, 3.5 and 5.
+# TEXTs "ABCD" of width factors 0.7, 0.8, 2.0909 and 23/11 (of sixteen
+# digits, as some writers print it) on A2 at 1/1, each plain (by its
+# start), by its middle, centre and right (by a second point), and fitted
+# and aligned between two points 40 along, at heights 2.5, 3.5, 5 and 1.14.
 doc = ezdxf.new("R2000", units=4)
 doc.modelspace().dxf.extmin = (0, 0, 0)
 doc.modelspace().dxf.extmax = (594, 420, 0)
 msp = doc.modelspace()
-for row, (factor, height) in enumerate(((0.7, 2.5), (0.8, 3.5), (2.0909, 5))):
+for row, (factor, height) in enumerate(((0.7, 2.5), (0.8, 3.5), (2.0909, 5), (23 / 11, 1.14))):
     y = 50 + 60 * row
     for col, align in enumerate((TextEntityAlignment.LEFT, TextEntityAlignment.MIDDLE,
                                  TextEntityAlignment.BOTTOM_CENTER, TextEntityAlignment.BOTTOM_RIGHT)):

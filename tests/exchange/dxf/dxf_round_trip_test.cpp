@@ -542,7 +542,9 @@ print("on it", len(doc.modelspace().query('*[layer=="Tschüss mit ü"]')))
 // their starts, middles, centres and right ends, fitted and aligned: each
 // goes back at the factor the file gave it, as its height does, and by its
 // alignment point where it stood by one; a fitted or aligned one at the
-// factor its points gave it. From the second save on the file is the same.
+// factor its points gave it. One of 23/11 in sixteen digits at 1.14, which
+// no style holds, goes back near it at the width its style shows, not
+// wider at each save. From the second save on the file is the same.
 TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
 {
     const char* fixture = "ezdxf_r2000_text_widths.dxf";
@@ -553,7 +555,7 @@ TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
         if (e.kind == QStringLiteral("TEXT"))
             partners.push_back({e.value(u"40"_qs), e.value(u"41"_qs), e.value(u"72"_qs), e.value(u"11"_qs),
                                 e.value(u"21"_qs)});
-    ASSERT_EQ(partners.size(), 18u);
+    ASSERT_EQ(partners.size(), 24u);
     const std::vector<QByteArray> saves = rounds(fixture, 3);
     ASSERT_EQ(saves.size(), 3u);
     std::map<size_t, QString> fitted;
@@ -578,7 +580,10 @@ TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
                 continue;
             }
             EXPECT_EQ(t.value(u"40"_qs).toDouble(), p[0].toDouble());
-            EXPECT_EQ(t.value(u"41"_qs), p[1]);
+            if (p[1].size() <= 6)
+                EXPECT_EQ(t.value(u"41"_qs), p[1]);
+            else
+                EXPECT_NEAR(t.value(u"41"_qs).toDouble(), 23.0 / 11, 0.015) << t.value(u"41"_qs).toStdString();
             EXPECT_EQ(t.value(u"72"_qs), p[2]);
             if (!p[2].isEmpty()) {
                 EXPECT_EQ(t.value(u"11"_qs).toDouble(), p[3].toDouble());
@@ -586,7 +591,7 @@ TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
             }
         }
     }
-    EXPECT_EQ(fitted.size(), 6u);
+    EXPECT_EQ(fitted.size(), 8u);
     EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 }
 
