@@ -1,5 +1,7 @@
 #include "exchange/dxf/dxf_pairs.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -36,6 +38,25 @@ namespace dxf {
     }
 }
 
+namespace {
+
+// A number of a program that writes numbers in a locale of decimal commas
+// ("2,5"): its one comma, at `comma`, read as the decimal point. Only a
+// value that is no number otherwise comes here, so that the numbers of
+// every other file cost nothing more.
+[[gnu::noinline]] Numeric DecimalComma(const char* b, const char* e, const char* comma, double& out)
+{
+    std::array<char, 64> dotted{};
+    const auto size = size_t(e - b);
+    if (size >= dotted.size() || std::find(comma + 1, e, ',') != e || std::find(b, comma, '.') != comma)
+        return Numeric::None;
+    std::copy(b, e, dotted.begin());
+    dotted[size_t(comma - b)] = '.';
+    return ReadNumber(QByteArrayView(dotted.data(), qsizetype(size)), out);
+}
+
+} // namespace
+
 Numeric ReadNumber(QByteArrayView v, double& out)
 {
     const char* b = v.data();
@@ -49,7 +70,7 @@ Numeric ReadNumber(QByteArrayView v, double& out)
     double d = 0;
     const auto r = std::from_chars(b, e, d, std::chars_format::general);
     if (r.ptr != e)
-        return Numeric::None;
+        return r.ptr != b && *r.ptr == ',' ? DecimalComma(b, e, r.ptr, out) : Numeric::None;
     if (r.ec == std::errc::result_out_of_range) {
         // Only the C library says whether it was too large or too small.
         static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);

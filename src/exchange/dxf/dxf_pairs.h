@@ -137,7 +137,8 @@ inline constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6
 
 // A decimal number of a value: Finite, or NotFinite for the infinities, "not
 // a number" and a number beyond the range of a double (a number too small
-// for it is 0); None for anything else.
+// for it is 0); None for anything else. A number of a locale of decimal
+// commas ("2,5") is the decimal it writes.
 Numeric ReadNumber(QByteArrayView v, double& out);
 
 // A value as a number, `fallback` when it is none; a value that is no finite

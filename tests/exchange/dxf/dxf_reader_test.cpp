@@ -3,6 +3,7 @@
 // python3-ezdxf once) on the layers of their tables; the encodings; and the
 // files that are refused whole.
 
+#include "exchange/dxf/dxf_pairs.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "exchange/jwc_dxf_fixtures.h"
@@ -492,8 +493,9 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
 
 // Entities are taken after the tables, each up to its closing "0" (a block
 // definition's only where it is inserted); values that are no number read
-// as 0; a figure with a value that is no finite number (infinite, "not a
-// number", beyond a double) is dropped.
+// as 0, one whose digits a decimal comma parts as the decimal it writes; a
+// figure with a value that is no finite number (infinite, "not a number",
+// beyond a double) is dropped.
 TEST_F(DxfRead, EntitiesAndNumbers)
 {
     Pairs p;
@@ -522,7 +524,7 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     const std::vector<Rdata> l = of(DrSen);
     ASSERT_EQ(l.size(), 2u) << "the block is inserted nowhere";
     EXPECT_EQ(l[0].x1, 0);
-    EXPECT_EQ(l[0].y1, 35 / k);
+    EXPECT_EQ(l[0].y1, (1.5 + 35) / k);
     EXPECT_EQ(l[0].x2, 0);
     EXPECT_EQ(l[0].y2, 0);
     EXPECT_EQ(l[1].y2, (19 + 35) / k);
@@ -534,6 +536,32 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     EXPECT_EQ(of(DrTen)[1].tx1, 0) << "too small for a double";
     EXPECT_EQ(of(DrTen)[1].ty1, (1e308 + 35) / k);
     EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 0) << "a dropped text claims no style";
+}
+
+// A number a program of a locale of decimal commas wrote reads as the
+// decimal it writes, its sign, exponent and all; a value of two commas, or
+// of a point and a comma, is no number.
+TEST(DxfNumbers, ADecimalCommaIsTheDecimalPointOfItsLocale)
+{
+    const struct {
+        const char* value;
+        dxf::Numeric read;
+        double number;
+    } cases[] = {
+        {"2,5", dxf::Numeric::Finite, 2.5},      {"-10,25", dxf::Numeric::Finite, -10.25},
+        {"+0,5", dxf::Numeric::Finite, 0.5},     {"1,5E+3", dxf::Numeric::Finite, 1500},
+        {"12,", dxf::Numeric::Finite, 12},       {"0,30000000000000004", dxf::Numeric::Finite, 0.30000000000000004},
+        {"1,2,3", dxf::Numeric::None, 0},        {"1.234,5", dxf::Numeric::None, 0},
+        {",5", dxf::Numeric::None, 0},           {"2,5x", dxf::Numeric::None, 0},
+        {"1,5e999", dxf::Numeric::NotFinite, 0},
+    };
+    for (const auto& c : cases) {
+        double d = 0;
+        EXPECT_EQ(dxf::ReadNumber(c.value, d), c.read) << c.value;
+        if (c.read == dxf::Numeric::Finite) {
+            EXPECT_EQ(d, c.number) << c.value;
+        }
+    }
 }
 
 // Entities that name no layer lie on layer "0". In a file of entities
