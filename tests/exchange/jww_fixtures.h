@@ -329,7 +329,7 @@ inline QByteArray Version8File()
 
 // Every group of a header JwwHeader made shown and editable at 1/1, group 0
 // and each group's layer 0 the ones written to, every layer editable: the
-// header as a drawing of Jw_cad's has it. `memoBytes`: the length of the
+// header as a partner's JWW drawing has it. `memoBytes`: the length of the
 // header's comment.
 inline void EditableGroups(QByteArray& file, qsizetype memoBytes)
 {
@@ -344,14 +344,14 @@ inline void EditableGroups(QByteArray& file, qsizetype memoBytes)
     }
 }
 
-// A plan as Jw_cad writes one (version 600), on A3, with what this
+// A plan as a partner's JWW file holds one (version 600), on A3, with what this
 // program's drawing has no place for: its records in the order they were
 // drawn (a line of a curve, a text, a line, a dimension, then two
 // insertions), the insertions of definition 0 "窓" (a line) at (10, 20)
 // and of definition 1 "扉" (a line and an arc) at (50, 20), and a third
 // definition "未使用" that nothing inserts; its header's sky-view radius at
 // 50 and every setting a new drawing has otherwise at 0.
-inline QByteArray JwCadPlanWithBlocks()
+inline QByteArray PartnersPlanWithBlocks()
 {
     HeaderProbes p;
     p.zumen = 3;
@@ -393,7 +393,7 @@ inline QByteArray JwCadPlanWithBlocks()
     return b.b;
 }
 
-// A shadow study as Jw_cad writes one (version 600, on A3), its header
+// A shadow study as a partner's JWW file holds one (version 600, on A3), its header
 // holding a value other than a new drawing's in every stretch: the shadow
 // and sky-view settings (measuring plane 4 m, latitude 36 degrees, sky-view
 // plane 4 m and radius 50), the print origin (-7.90, 7.86) turned 90
@@ -404,7 +404,7 @@ inline QByteArray JwCadPlanWithBlocks()
 // figures: a line on each of layers 0-0, 1-4, 1-9 and 3-2, and a text.
 // Built as a document and written by the program's writer, with the
 // version set to 600 after.
-inline JwwDocument JwCadShadowStudyDocument()
+inline JwwDocument PartnersShadowStudyDocument()
 {
     JwwDocument doc;
     InitJwwHeader(doc);
@@ -553,11 +553,11 @@ inline JwwDocument JwCadShadowStudyDocument()
     return doc;
 }
 
-// The bytes of JwCadShadowStudyDocument as a file of `version`.
-inline QByteArray JwCadShadowStudy(uint32_t version = 600)
+// The bytes of PartnersShadowStudyDocument as a file of `version`.
+inline QByteArray PartnersShadowStudy(uint32_t version = 600)
 {
     QByteArray bytes;
-    if (!BuildJwwFile(JwCadShadowStudyDocument(), bytes))
+    if (!BuildJwwFile(PartnersShadowStudyDocument(), bytes))
         return {};
     const QByteArray v = Bytes{}.u32(version).b;
     bytes.replace(8, 4, v);

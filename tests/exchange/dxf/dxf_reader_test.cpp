@@ -541,7 +541,7 @@ TEST_F(DxfRead, EntitiesAndNumbers)
 // A number a program of a locale of decimal commas wrote reads as the
 // decimal it writes, its sign, exponent and all; a value of two commas, or
 // of a point and a comma, is no number.
-TEST(DxfNumbers, ADecimalCommaIsTheDecimalPointOfItsLocale)
+TEST(DxfNumbersRead, ADecimalCommaIsTheDecimalPointOfItsLocale)
 {
     const struct {
         const char* value;

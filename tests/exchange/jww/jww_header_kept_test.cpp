@@ -1,4 +1,4 @@
-// A Jw_cad drawing saved back: every field of its header as the file had
+// A partner's JWW drawing saved back: every field of its header as the file had
 // it unless the drawing changed it since, its protected layers opened
 // protected from edits and written back protected, its groups' write
 // layers back, and the change of its version named; the program's own new
@@ -107,9 +107,9 @@ JWWHead SaveAndRead(const Drawing& d, const Saved& at)
 
 // The shadow study opened and saved as F7 does, with the file's colours
 // taken or not: every header field back as read, the version alone raised.
-TEST(JwwHeaderKept, EveryFieldOfAJwCadHeaderGoesBackAsRead)
+TEST(JwwHeaderKept, EveryFieldOfAPartnersHeaderGoesBackAsRead)
 {
-    const QByteArray file = JwCadShadowStudy();
+    const QByteArray file = PartnersShadowStudy();
     JWWHead want = HeaderOf(file);
     ASSERT_EQ(want.JW_DATA_VERSION, 600u);
     want.JW_DATA_VERSION = 700;
@@ -138,7 +138,7 @@ TEST(JwwHeaderKept, EveryFieldOfAJwCadHeaderGoesBackAsRead)
 // the drawing has it, and a scale changed as changed; the rest as read.
 TEST(JwwHeaderKept, ProtectionsAndWriteLayersBackUnlessChanged)
 {
-    const QByteArray file = JwCadShadowStudy();
+    const QByteArray file = PartnersShadowStudy();
     const JWWHead read = HeaderOf(file);
     Saved at;
     Drawing d;
@@ -184,7 +184,7 @@ TEST(JwwHeaderKept, AChangeOfVersionIsNamed)
         SCOPED_TRACE(c.version);
         Saved at;
         Drawing d;
-        OpenInto(d, at, JwCadShadowStudy(c.version), {});
+        OpenInto(d, at, PartnersShadowStudy(c.version), {});
         const QStringList lines = d.canvas.FSource.inventory.lines();
         const QStringList named = lines.filter(QStringLiteral("バージョン"));
         if (QStringView(c.line).isEmpty())
@@ -215,7 +215,7 @@ TEST(JwwHeaderKept, ANewDrawingWritesANewHeader)
     EXPECT_EQ(got.GLay[1].m_anWriteLay, 0u);
 }
 
-// The value texts of Jw_cad's dimensions (flags 0x4010) carry a width word
+// The value texts of a partner's JWW dimensions (flags 0x4010) carry a width word
 // no byte holds: back as read, as another text's, while the text keeps
 // its style; one given another style here, and one
 // made here, go with the pen's width 1.

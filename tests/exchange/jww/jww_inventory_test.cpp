@@ -1,6 +1,6 @@
-// What a drawing read from a Jw_cad drawing holds otherwise than the file
+// What a drawing read from a partner's JWW drawing holds otherwise than the file
 // did, or not at all, as every save of it names it; and the files this
-// program wrote told from Jw_cad's.
+// program wrote told from the partner's.
 
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
@@ -20,17 +20,17 @@ using namespace jwwdraw;
 
 namespace {
 
-// The plan of JwCadPlanWithBlocks: its two insertions go back as their
+// The plan of PartnersPlanWithBlocks: its two insertions go back as their
 // blocks' figures, the definition nothing inserts not at all, the
 // dimension as its lines, points and text, the line of a curve without
 // its curve, the header's settings a save of another kind has no place
 // for but those of the drawing's paper, scales, layers, pens and text
 // kinds, and the file of version 6.00 as one of 7.00.
-TEST(JwwInventory, AJwCadPlanNamesWhatItsDrawingHoldsOtherwise)
+TEST(JwwInventory, APartnersPlanNamesWhatItsDrawingHoldsOtherwise)
 {
     Drawing d;
     QString why;
-    ASSERT_TRUE(OpenJwwBytes(JwCadPlanWithBlocks(), d.target(), {}, &why)) << why.toStdString();
+    ASSERT_TRUE(OpenJwwBytes(PartnersPlanWithBlocks(), d.target(), {}, &why)) << why.toStdString();
     EXPECT_TRUE(d.canvas.FSource.otherProgram);
     const QStringList lines = d.canvas.FSource.inventory.lines();
     ASSERT_GE(lines.size(), 5) << lines.join('|').toStdString();
@@ -51,7 +51,7 @@ TEST(JwwInventory, AJwCadPlanNamesWhatItsDrawingHoldsOtherwise)
     EXPECT_EQ(d.of(DrMozi).size(), 2u);
 }
 
-// This program's save of it is told for its own, Jw_cad's file not; the
+// This program's save of it is told for its own, the partner's not; the
 // save opened again names nothing but the header's settings it gave back,
 // which only a save of another kind leaves out (a JWW save drops them
 // from its report).
@@ -59,7 +59,7 @@ TEST(JwwInventory, TheFileThisProgramWroteNamesNothing)
 {
     QTemporaryDir dir;
     const QString theirs = dir.filePath(QStringLiteral("plan.jww"));
-    ASSERT_TRUE(WriteFile(theirs, JwCadPlanWithBlocks()));
+    ASSERT_TRUE(WriteFile(theirs, PartnersPlanWithBlocks()));
     EXPECT_FALSE(JwwWrittenHere(theirs));
 
     Drawing d;

@@ -1,4 +1,4 @@
-// A Jw_cad drawing saved, opened from that save and saved again gives the
+// A partner's JWW drawing saved, opened from that save and saved again gives the
 // same bytes as a second save without the reopen: what the open makes of
 // the program's own file is the drawing it was written from.
 
@@ -28,7 +28,7 @@ void Open(const QByteArray& bytes, Drawing& d)
     ASSERT_TRUE(OpenJwwBytes(bytes, d.target(), {}, &why)) << why.toStdString();
 }
 
-// Arcs as Jw_cad writes them: a start below zero, a start and a sweep
+// Arcs as a partner's JWW file holds them: a start below zero, a start and a sweep
 // whose degrees do not turn back into the same radians, a clockwise sweep,
 // quarter and half turns, and starts across the whole turn.
 TEST(JwwSavedAgain, ArcsComeBackFromTheProgramsOwnFileAsTheyWereWritten)

@@ -265,7 +265,7 @@ TEST_F(FileBatchTest, AnExistingDxfTargetIsKeptAsItsCopy)
     EXPECT_EQ(opened(target).size(), 2u);
 }
 
-// A batch to DXF over a Jw_cad plan with blocks and a drawing of the
+// A batch to DXF over a partner's JWW plan with blocks and a drawing of the
 // program's own with a hidden layer and an auxiliary line, as an office
 // converts a set: the end names each file that lacks something with the
 // beginning of what it lacks, and the report lists all of it, each file
@@ -273,7 +273,7 @@ TEST_F(FileBatchTest, AnExistingDxfTargetIsKeptAsItsCopy)
 TEST_F(FileBatchTest, TheEndNamesEveryFileThatLacksSomething)
 {
     const QString plan = at("plan.jww");
-    ASSERT_TRUE(jwwtest::WriteFile(plan, jwwtest::JwCadPlanWithBlocks()));
+    ASSERT_TRUE(jwwtest::WriteFile(plan, jwwtest::PartnersPlanWithBlocks()));
     addLines(3);
     w->cadBox1->MyDraw1->Fdata[1].lay = 3;
     w->cadBox1->MyDraw1->Fdata[2].typ = 9;

@@ -1,6 +1,6 @@
 // Saves over files the user did not make with this program, or may not
-// write, as an office meets them: a Jw_cad plan with blocks saved over
-// with F7 again and again keeps Jw_cad's file as its ".jw$" and reports
+// write, as an office meets them: a partner's JWW plan with blocks saved over
+// with F7 again and again keeps the partner's file as its ".jw$" and reports
 // what the new file lacks; a drawing the user made read-only is refused
 // with the system's reason, of every kind, by F7 and by save as, and stays
 // byte for byte with the drawing still changed; a folder that is gone is
@@ -43,15 +43,15 @@ struct SaveOverPartner : filetest::FileWindowTest {
     }
 };
 
-// The plan of jwwtest::JwCadPlanWithBlocks, opened, a line drawn, F7, a
-// line, F7: plan.jw$ is Jw_cad's file byte for byte after both, and after a
+// The plan of jwwtest::PartnersPlanWithBlocks, opened, a line drawn, F7, a
+// line, F7: plan.jw$ is the partner's file byte for byte after both, and after a
 // third F7 the next day; every save reports the blocks drawn as their
 // figures, the definition nothing inserts, the dimension and the curve,
 // and the version 6.00 written as 7.00.
-TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
+TEST_F(SaveOverPartner, F7AgainAndAgainOverAPartnersPlanKeepsItAsItsCopy)
 {
     const QString plan = at("plan.jww");
-    const QByteArray received = jwwtest::JwCadPlanWithBlocks();
+    const QByteArray received = jwwtest::PartnersPlanWithBlocks();
     ASSERT_TRUE(jwwtest::WriteFile(plan, received));
     openBy(0, plan);
     settle();
@@ -73,7 +73,7 @@ TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
         boxes.clear();
         pressF7();
         EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
-        EXPECT_TRUE(ReadFile(at("plan.jw$")) == received) << "Jw_cad's file, byte for byte";
+        EXPECT_TRUE(ReadFile(at("plan.jw$")) == received) << "the partner's file, byte for byte";
         EXPECT_TRUE(JwwWrittenHere(plan));
         if (save == 2) {
             EXPECT_TRUE(w->SaveReports().empty()) << reported().join('|').toStdString();
@@ -92,13 +92,13 @@ TEST_F(SaveOverPartner, F7AgainAndAgainOverAJwCadPlanKeepsItAsItsCopy)
     }
 }
 
-// Jw_cad's shadow study opened as the window opens it, a line drawn, F7:
-// the file written holds Jw_cad's header field for field, but for the
+// A partner's shadow study opened as the window opens it, a line drawn, F7:
+// the file written holds the partner's header field for field, but for the
 // version, and its protected layer not editable on the screen.
-TEST_F(SaveOverPartner, F7OverAJwCadShadowStudyKeepsItsHeader)
+TEST_F(SaveOverPartner, F7OverAPartnersShadowStudyKeepsItsHeader)
 {
     const QString study = at("study.jww");
-    const QByteArray received = jwwtest::JwCadShadowStudy();
+    const QByteArray received = jwwtest::PartnersShadowStudy();
     ASSERT_TRUE(jwwtest::WriteFile(study, received));
     openBy(0, study);
     settle();
@@ -110,7 +110,7 @@ TEST_F(SaveOverPartner, F7OverAJwCadShadowStudyKeepsItsHeader)
     ASSERT_TRUE(ReadJwwBytes(received, sent));
     ASSERT_TRUE(ReadJwwBytes(ReadFile(study), back));
     sent.JWWHd.JW_DATA_VERSION = 700;
-    EXPECT_TRUE(back.JWWHd == sent.JWWHd) << "Jw_cad's header";
+    EXPECT_TRUE(back.JWWHd == sent.JWWHd) << "the partner's header";
     EXPECT_EQ(back.JwwSen.size(), sent.JwwSen.size() + 1);
 }
 
