@@ -8,9 +8,9 @@
 #include "exchange/jww/jw_block_walk.h"
 #include "exchange/jww/jw_file_io.h"
 #include "exchange/jww/jws_file.h"
+#include "exchange/jww/jww_mapping.h"
 
 #include "kernel/geometry/points.h"
-#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 
@@ -262,34 +262,10 @@ void FigureBuilder::Solid(const CData& own, const CData& place, std::array<Tpoin
         d.psolid = SolidOwnColour;
         d.pdmy1 = colour;
     }
-    const auto put = [](Rdata& r, Tpointdbl a, Tpointdbl b, Tpointdbl c) {
-        r.px1 = a.x;
-        r.py1 = a.y;
-        r.px2 = b.x;
-        r.py2 = b.y;
-        r.px3 = c.x;
-        r.py3 = c.y;
-    };
-    const auto same = [](Tpointdbl a, Tpointdbl b) { return a.x == b.x && a.y == b.y; };
-    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
-        put(d, q[0], q[1], q[2]);
-        Append(d);
-        return;
-    }
-    // Corners round the outline meet across A C and B D, corners given
-    // zig-zag across A D and B C: the second half lies beyond the first's
-    // last side and ends in D.
-    double x = 0, y = 0;
-    const bool zigzag =
-        !SegIntersectTol(x, y, q[0].x, q[0].y, q[2].x, q[2].y, q[1].x, q[1].y, q[3].x, q[3].y) &&
-        SegIntersectTol(x, y, q[0].x, q[0].y, q[3].x, q[3].y, q[1].x, q[1].y, q[2].x, q[2].y);
-    Rdata second = d;
-    put(d, q[0], q[1], q[2]);
-    put(second, zigzag ? q[1] : q[0], q[2], q[3]);
-    d.pflg1 = SolidFirstHalf;
-    second.pflg1 = SolidSecondHalf;
-    Append(d);
-    Append(second);
+    std::array<Rdata, 2> records;
+    const int n = JwwSolidRecords(d, q, records);
+    for (int i = 0; i < n; ++i)
+        Append(records[size_t(i)]);
 }
 
 void FigureBuilder::Jws_Solid(const CDataSolid& s, const CData& H)

@@ -3,6 +3,7 @@
 #include "exchange/jww/jww_mapping.h"
 
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 
 #include <cmath>
 
@@ -139,4 +140,29 @@ int32_t Word_Hani(int32_t v)
     if (v >= 65535)
         return 65535;
     return v <= 0 ? 0 : v;
+}
+
+int JwwSolidRecords(const Rdata& d, const std::array<Tpointdbl, 4>& q, std::array<Rdata, 2>& out)
+{
+    const auto put = [](Rdata& r, Tpointdbl a, Tpointdbl b, Tpointdbl c) {
+        r.px1 = a.x;
+        r.py1 = a.y;
+        r.px2 = b.x;
+        r.py2 = b.y;
+        r.px3 = c.x;
+        r.py3 = c.y;
+    };
+    const auto same = [](Tpointdbl a, Tpointdbl b) { return a.x == b.x && a.y == b.y; };
+    out = {d, d};
+    put(out[0], q[0], q[1], q[2]);
+    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2]))
+        return 1;
+    double x = 0, y = 0;
+    const bool zigzag =
+        !SegIntersectTol(x, y, q[0].x, q[0].y, q[2].x, q[2].y, q[1].x, q[1].y, q[3].x, q[3].y) &&
+        SegIntersectTol(x, y, q[0].x, q[0].y, q[3].x, q[3].y, q[1].x, q[1].y, q[2].x, q[2].y);
+    put(out[1], zigzag ? q[1] : q[0], q[2], q[3]);
+    out[0].pflg1 = SolidFirstHalf;
+    out[1].pflg1 = SolidSecondHalf;
+    return 2;
 }

@@ -4,6 +4,10 @@
 // states, angles, paper half sizes and the clamps of integer fields. None has
 // a side effect.
 
+#include "kernel/geometry/points.h"
+#include "model/rdata.h"
+
+#include <array>
 #include <cstdint>
 
 // Inline: each figure of a file passes through them.
@@ -67,6 +71,14 @@ struct ArcRadians {
     double sweep;
 };
 ArcRadians ArcRadiansWritten(double start, double end);
+
+// The drawing's records of a solid of corners `q`, each `d` with its
+// corners: one triangle where the fourth corner repeats another; else the
+// quadrilateral's halves (SolidFirstHalf, SolidSecondHalf), the second on
+// the far side of the first's last side and ending in the fourth corner,
+// whether the corners go round the outline (meeting across A C and B D) or
+// zig-zag (A B D C round it, meeting across A D and B C). Gives how many.
+int JwwSolidRecords(const Rdata& d, const std::array<Tpointdbl, 4>& q, std::array<Rdata, 2>& out);
 
 struct PaperHalf {
     double x; // half width (mm)

@@ -10,7 +10,6 @@
 
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
-#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 
@@ -711,36 +710,10 @@ void Conversion::Solid(const CDataSolid& s, const Heads& h, const Placement& t)
         if (!Finite({p.x, p.y}))
             return;
     }
-    const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
-    const auto put = [&](Rdata& r, Point a, Point b, Point c) {
-        r.px1 = a.x;
-        r.py1 = a.y;
-        r.px2 = b.x;
-        r.py2 = b.y;
-        r.px3 = c.x;
-        r.py3 = c.y;
-    };
-    // A triangle repeats a corner as its fourth.
-    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
-        put(d, q[0], q[1], q[2]);
-        solids_ |= figures_.add(d);
-        return;
-    }
-    // Corners in order round the outline meet across A C and B D; corners
-    // given zig-zag (A B D C round it) across A D and B C. Either way the
-    // second half is the triangle on the other side of the first's last
-    // side, and ends in D.
-    double x = 0, y = 0;
-    const bool zigzag =
-        !SegIntersectTol(x, y, q[0].x, q[0].y, q[2].x, q[2].y, q[1].x, q[1].y, q[3].x, q[3].y) &&
-        SegIntersectTol(x, y, q[0].x, q[0].y, q[3].x, q[3].y, q[1].x, q[1].y, q[2].x, q[2].y);
-    Rdata second = d;
-    put(d, q[0], q[1], q[2]);
-    put(second, zigzag ? q[1] : q[0], q[2], q[3]);
-    d.pflg1 = SolidFirstHalf;
-    second.pflg1 = SolidSecondHalf;
-    solids_ |= figures_.add(d);
-    solids_ |= figures_.add(second);
+    std::array<Rdata, 2> records;
+    const int n = JwwSolidRecords(d, {{{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}}}, records);
+    for (int i = 0; i < n; ++i)
+        solids_ |= figures_.add(records[size_t(i)]);
 }
 
 void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& font,
