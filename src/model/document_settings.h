@@ -67,6 +67,18 @@ struct DxfPlacement {
     bool operator==(const DxfPlacement&) const = default;
 };
 
+// The settings of a DXF file's header that a DXF save gives back as they
+// came, which the drawing does not model: the insertion base, in the file's
+// units, and the points' display mode and size. The default is the
+// program's own header.
+struct DxfHeaderKept {
+    bool fromDxf = false;
+    double insBaseX = 0, insBaseY = 0, insBaseZ = 0;
+    int32_t pdMode = 32;
+    double pdSize = 0;
+    bool operator==(const DxfHeaderKept&) const = default;
+};
+
 // What a drawing read from a DXF file keeps of that file's layers, so that a
 // DXF save gives back what the partner sent: the figures of the layers it
 // hid as well, each such layer switched off or frozen as it came (a layer
@@ -125,6 +137,7 @@ struct DocumentSettings {
     // open and by a new drawing; no file but a DXF file carries them.
     DxfPlacement FDxfPlacement{};
     DxfLayersKept FDxfLayers{};
+    DxfHeaderKept FDxfHeader{};
     // The file the drawing came from and what it held that the drawing does
     // not hold as it came: set by every open, emptied by a new drawing; no
     // file carries it.

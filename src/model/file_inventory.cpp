@@ -209,6 +209,17 @@ bool FileInventory::has(Lack what) const
 void FileInventory::drop(Lack what)
 {
     std::erase_if(entries_, [what](const InventoryEntry& e) { return e.what == what; });
+    reindex();
+}
+
+void FileInventory::drop(Lack what, const QString& name)
+{
+    std::erase_if(entries_, [&](const InventoryEntry& e) { return e.what == what && e.name == name; });
+    reindex();
+}
+
+void FileInventory::reindex()
+{
     at_.clear();
     for (size_t i = 0; i < entries_.size(); ++i)
         at_.insert(std::pair(int(entries_[i].what), entries_[i].name), i);

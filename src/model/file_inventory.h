@@ -83,8 +83,9 @@ public:
     int64_t count(Lack what, const QString& name = QString()) const;
     // Whether any entry is about `what`.
     bool has(Lack what) const;
-    // Drops the entries about `what`.
+    // Drops the entries about `what`; of `name` alone where it is given.
     void drop(Lack what);
+    void drop(Lack what, const QString& name);
 
     // One line for each kind of entry, in the report's order, in the user's
     // words ("ブロック 5個 を分解して書き出しました"). However much a file
@@ -97,6 +98,7 @@ public:
     friend bool operator==(const FileInventory&, const FileInventory&) = default;
 
 private:
+    void reindex();
     std::vector<InventoryEntry> entries_;
     // Where each entry is, by its kind and name: a file may name a great
     // many blocks or layers.

@@ -522,7 +522,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     release = ReleaseOf(v);
                     look = Look::None;
                 } else if (look == Look::InsBase && (code == 10 || code == 20 || code == 30)) {
-                    header.insBase = header.insBase || rd.finiteOr(v, 0) != 0;
+                    const double at = rd.finiteOr(v, 0);
+                    (code == 10 ? header.insBaseX : code == 20 ? header.insBaseY : header.insBaseZ) = at;
+                    header.insBase = header.insBase || at != 0;
                 } else if (look == Look::PdMode && code == 70) {
                     header.pdMode = scan.integer(0);
                     look = Look::None;
@@ -1046,9 +1048,9 @@ void TDXFin1::Inventory(const FigureStage& stage, const std::vector<char>& reach
     // this program draws them, the line types' scale of a millimetre on
     // the paper.
     if (header.insBase)
-        inventory.add(Lack::HeaderSetting, QStringLiteral("挿入基点 ($INSBASE)"));
+        inventory.add(Lack::HeaderSetting, kInsertionBaseSetting);
     if (header.pdMode != 32 || header.pdSize != 0)
-        inventory.add(Lack::HeaderSetting, QStringLiteral("点の表示 ($PDMODE, $PDSIZE)"));
+        inventory.add(Lack::HeaderSetting, kPointDisplaySetting);
     const double written = k / unitMm;
     if (!(std::fabs(header.ltScale - written) <= 1e-9 * std::fabs(written)))
         inventory.add(Lack::HeaderSetting, QStringLiteral("線種の尺度 ($LTSCALE)"));
@@ -1129,6 +1131,8 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
     Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
     Mycadbox.FDxfLayers = LayersKeptOf(layers);
+    Mycadbox.FDxfHeader =
+        DxfHeaderKept{true, header.insBaseX, header.insBaseY, header.insBaseZ, header.pdMode, header.pdSize};
     // What was not read, or goes back in another form, stays with the
     // drawing, for its saves to name.
     model::FileInventory kept;

@@ -79,6 +79,11 @@ namespace dxf {
 
 class PassSource;
 
+// The header settings a DXF save gives back as they came (DxfHeaderKept),
+// by the names a save of another kind reports them under.
+inline const QString kInsertionBaseSetting = QStringLiteral("挿入基点 ($INSBASE)");
+inline const QString kPointDisplaySetting = QStringLiteral("点の表示 ($PDMODE, $PDSIZE)");
+
 // One entry of the layer table.
 struct Rgaso {
     int32_t Gcol = 0;   // pen
@@ -212,6 +217,7 @@ public:
     // the line-type scale; the format's defaults where the file has none.
     struct HeaderRead {
         bool insBase = false;
+        double insBaseX = 0, insBaseY = 0, insBaseZ = 0;
         int pdMode = 0;
         double pdSize = 0, ltScale = 1;
     } header;

@@ -274,14 +274,25 @@ void TDXF1::Header_Out(platform::PieceWriter& F) const
     // format's default, the Western code page.
     p.text(9, "$DWGCODEPAGE");
     p.text(3, "ANSI_932");
+    // A partner's points and insertion base as the file gave them, else
+    // points as this program draws them and the base at the origin; zeros
+    // as the program's own header writes them, so that its file opened and
+    // saved again is the same.
+    const DxfHeaderKept& h = headerKept;
     p.text(9, "$PDMODE");
-    p.integer(70, 32);
+    p.integer(70, h.pdMode);
+    const auto number = [&p](int code, double v) {
+        if (v == 0)
+            p.integer(code, 0);
+        else
+            p.real(code, v);
+    };
     p.text(9, "$PDSIZE");
-    p.integer(40, 0);
+    number(40, h.pdSize);
     p.text(9, "$INSBASE");
-    p.integer(10, 0);
-    p.integer(20, 0);
-    p.integer(30, 0);
+    number(10, h.insBaseX);
+    number(20, h.insBaseY);
+    number(30, h.insBaseZ);
     p.text(9, "$EXTMIN");
     p.real(10, at.x(0));
     p.real(20, at.y(0));

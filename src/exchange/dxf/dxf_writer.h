@@ -93,6 +93,9 @@ public:
     // drawing goes back whole, its hidden layers' figures on layers written
     // switched off or frozen, whatever the output setting says.
     DxfLayersKept layersKept;
+    // The header settings of the DXF file the drawing was read from that go
+    // back as they came; a new drawing's writes the program's own.
+    DxfHeaderKept headerKept;
     // What the last write left out or could not write as the drawing holds
     // it, for the save's report: the figures of hidden layers by layer,
     // with the names the layers were written under, the auxiliary lines,

@@ -183,6 +183,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, mod
     writer.Pen_color = cad.Pen_color;
     writer.placement = cad.FDxfPlacement;
     writer.layersKept = cad.FDxfLayers;
+    writer.headerKept = cad.FDxfHeader;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

@@ -214,6 +214,7 @@ void ShowUnnamedDrawing(TFRycad1& w)
     // nothing another file held.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
+    cad.FDxfHeader = {};
     cad.FSource = {};
     w.ShowSaveReport({});
     ResetLayerStates(cad, *w.Leiya1);
@@ -257,6 +258,7 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     // hold as the file did, for every save to name.
     cad.FDxfPlacement = {};
     cad.FDxfLayers = {};
+    cad.FDxfHeader = {};
     cad.FSource = {};
     w.sd_cadbox_copy(cad, false);
     bool read = false;

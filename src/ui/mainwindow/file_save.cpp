@@ -10,6 +10,7 @@
 // kind cannot hold.
 
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
@@ -228,6 +229,12 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
         made.inventory.drop(model::Lack::HeaderSetting);
     else
         made.inventory.drop(model::Lack::FileVersion);
+    // A DXF save gives back the insertion base and the points' display of
+    // the DXF file the drawing came from.
+    if (type == DrawingType::Dxf && w.cadBox1->FDxfHeader.fromDxf) {
+        made.inventory.drop(model::Lack::HeaderSetting, dxf::kInsertionBaseSetting);
+        made.inventory.drop(model::Lack::HeaderSetting, dxf::kPointDisplaySetting);
+    }
     made.inventory.add(lacking);
     AddSolidsLeftOut(*w.cadBox1->MyDraw1, type, fileName, made.inventory);
     AddCharactersReplaced(*w.cadBox1->MyDraw1, type, made.inventory);

@@ -38,13 +38,16 @@ using platform::MsgResult;
 const QString kOpened = QStringLiteral(
     "読み込めなかった図形: 外部参照 xref_base.dxf, 外部参照 gone.dxf（ファイルがありません）\n"
     "レイアウト 平面図A1: ビューポート 1/50, 1/100 は読み込んでいません");
-// What every save of that drawing reports: the layout and references, the
-// header's point mode ($PDMODE 0) and line-type scale (1, where the plan
-// opens at 1/50), and what goes back as lines and texts.
+// What every DXF save of that drawing reports: the layout and references,
+// the header's line-type scale (1, where the plan opens at 1/50), and what
+// goes back as lines and texts. Its point mode ($PDMODE 0) goes back as it
+// came; a save of another kind names it too (kHeaderElsewhere).
+const QString kHeaderInDxf = QStringLiteral("図面の設定: 線種の尺度 ($LTSCALE)");
+const QString kHeaderElsewhere = QStringLiteral("図面の設定: 点の表示 ($PDMODE, $PDSIZE), 線種の尺度 ($LTSCALE)");
 const QStringList kNotWritten = {
     QStringLiteral("レイアウト 平面図A1"),
     QStringLiteral("外部参照 2件"),
-    QStringLiteral("図面の設定: 点の表示 ($PDMODE, $PDSIZE), 線種の尺度 ($LTSCALE)"),
+    kHeaderInDxf,
     QStringLiteral("寸法 1個 を線と文字で書き出しました"),
     QStringLiteral("引出線 1個 を線と文字で書き出しました"),
     QStringLiteral("スプライン 1個 を線分で書き出しました"),
@@ -279,6 +282,7 @@ TEST_F(DxfSaveOverWindow, ASaveOfAnotherKindNamesThemUntilTheNextOpen)
         ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
         // The multileader's arrow is a solid, which only JWW keeps.
         QStringList lacks = kNotWritten;
+        lacks.replace(lacks.indexOf(kHeaderInDxf), kHeaderElsewhere);
         if (QLatin1String(extension) != QLatin1String(".jww"))
             lacks << QStringLiteral("ソリッド 3個 は %1 ファイルに保存できないため、保存されていません")
                          .arg(QLatin1String(extension + 1));
@@ -377,7 +381,8 @@ TEST_F(DxfSaveOverWindow, ACopyThatCannotBeKeptStopsTheSave)
 // over itself with F7: the report names every lack, the writer's own after
 // the drawing's, and the file written, read back by ezdxf, holds none of
 // what was named (no block, weight, line type, style, group, height or
-// header setting of the plan's; its layer "Tschüss mit ü" under that name),
+// line-type scale of the plan's; its layer "Tschüss mit ü" under that name,
+// its insertion base and point mode as they came),
 // while the plan itself is the copy; ezdxf's auditor finds nothing.
 TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt)
 {
@@ -402,6 +407,8 @@ TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt
     EXPECT_EQ(lines.first(), QStringLiteral("レイアウト 平面図A1, 立面図A1"));
     EXPECT_EQ(lines.mid(19), (QStringList{QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü")}));
     EXPECT_EQ(messageLine(), filetest::kReportSentence.arg(20));
+    // The insertion base and the point mode go back as they came.
+    EXPECT_TRUE(lines.contains(QStringLiteral("図面の設定: 線種の尺度 ($LTSCALE)"))) << lines.join('|').toStdString();
 
     // Read as ezdxf recovers a file, which decodes the "\U+" codes of names
     // as of texts: its plain reading takes the layer's name as it stands,
@@ -439,8 +446,10 @@ print("thick", len([e for e in msp if e.dxf.hasattr("thickness") and e.dxf.thick
         EXPECT_FALSE(out[5].split(u' ').contains(QLatin1String(theirs))) << out[5].toStdString();
     EXPECT_TRUE(out[6].contains(QStringLiteral(" Tschüss mit ü"))) << out[6].toStdString();
     EXPECT_FALSE(out[6].split(u' ').contains(QStringLiteral("0-6"))) << out[6].toStdString();
-    EXPECT_EQ(out[7], QStringLiteral("insbase 0 0 0"));
-    EXPECT_EQ(out[8], QStringLiteral("pdmode 32"));
+    // The header settings release 12 holds that the drawing does not
+    // model go back as they came.
+    EXPECT_EQ(out[7], QStringLiteral("insbase 900 1800 0"));
+    EXPECT_EQ(out[8], QStringLiteral("pdmode 3"));
     EXPECT_EQ(out[9], QStringLiteral("raised 0"));
     EXPECT_EQ(out[10], QStringLiteral("thick 0"));
 }
