@@ -1044,9 +1044,9 @@ void TDXFin1::Inventory(const FigureStage& stage, const std::vector<char>& reach
     inventory.add(Lack::Thickness, QString(), lacks.thick);
     inventory.add(Lack::Groups, QString(), lacks.groups);
     inventory.add(Lack::TextStyles, QString(), lacks.textStyles);
-    // The header as a save writes it: the base at the origin, points as
-    // this program draws them, the line types' scale of a millimetre on
-    // the paper.
+    // The header as a save writes it: the base at the origin and points as
+    // this program draws them (but a DXF save, which gives the file's back:
+    // DxfHeaderKept), the line types' scale of a millimetre on the paper.
     if (header.insBase)
         inventory.add(Lack::HeaderSetting, kInsertionBaseSetting);
     if (header.pdMode != 32 || header.pdSize != 0)
