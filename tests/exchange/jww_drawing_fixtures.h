@@ -164,6 +164,23 @@ inline QByteArray FileOf(const JwwDocument& doc)
     return bytes;
 }
 
+// The bytes a JWW save of the drawing writes, and the document they hold.
+inline QByteArray SavedBytes(const Drawing& d)
+{
+    QByteArray bytes;
+    QString why;
+    if (!BuildJwwDrawing(d.source(), bytes, &why))
+        ADD_FAILURE() << why.toStdString();
+    return bytes;
+}
+
+inline JwwDocument SavedBack(const Drawing& d)
+{
+    JwwDocument back;
+    EXPECT_TRUE(ReadJwwBytes(SavedBytes(d), back));
+    return back;
+}
+
 // So many lines that the file counts its records in the long form, and a
 // save writes the lines as they come, before the other kinds.
 inline void AddLinesForTheLongForm(JwwDocument& doc)

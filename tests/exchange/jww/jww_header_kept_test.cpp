@@ -35,7 +35,10 @@ std::vector<std::pair<std::string, std::string>> Fields(const JWWHead& h)
 {
     std::vector<std::pair<std::string, std::string>> out;
     const auto name = [](const jwwheader::Row& row) {
-        return std::string(row.name) + (row.index >= 0 ? "[" + std::to_string(row.index) + "]" : "");
+        std::string n = row.name;
+        if (row.index >= 0)
+            n.append("[").append(std::to_string(row.index)).append("]");
+        return n;
     };
     const auto text = [](const auto& f) -> std::string {
         using F = std::decay_t<decltype(f)>;

@@ -34,17 +34,6 @@ void OpenInto(const QByteArray& bytes, Drawing& d, const RJwwOpenSettei& options
     ASSERT_TRUE(OpenJwwBytes(bytes, d.target(), options, &why)) << why.toStdString();
 }
 
-// The document read back from what the drawing saves.
-JwwDocument SavedBack(const Drawing& d)
-{
-    QByteArray bytes;
-    QString why;
-    EXPECT_TRUE(BuildJwwDrawing(d.source(), bytes, &why)) << why.toStdString();
-    JwwDocument back;
-    EXPECT_TRUE(ReadJwwBytes(bytes, back));
-    return back;
-}
-
 JwwDocument Plan()
 {
     JwwDocument doc = NewDoc();

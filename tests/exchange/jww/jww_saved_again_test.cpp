@@ -14,14 +14,6 @@ namespace {
 
 using namespace jwwdraw;
 
-QByteArray Saved(const Drawing& d)
-{
-    QByteArray bytes;
-    QString why;
-    EXPECT_TRUE(BuildJwwDrawing(d.source(), bytes, &why)) << why.toStdString();
-    return bytes;
-}
-
 void Open(const QByteArray& bytes, Drawing& d)
 {
     QString why;
@@ -49,12 +41,12 @@ TEST(JwwSavedAgain, ArcsComeBackFromTheProgramsOwnFileAsTheyWereWritten)
         arc(-3.2 + i * 0.0473, 0.013 + i * 0.0311);
     Drawing read;
     Open(FileOf(doc), read);
-    const QByteArray first = Saved(read);
-    EXPECT_TRUE(Saved(read) == first) << "a save changes nothing of the drawing";
+    const QByteArray first = SavedBytes(read);
+    EXPECT_TRUE(SavedBytes(read) == first) << "a save changes nothing of the drawing";
 
     Drawing again;
     Open(first, again);
-    EXPECT_TRUE(Saved(again) == first) << "the reopened save is saved as it was written";
+    EXPECT_TRUE(SavedBytes(again) == first) << "the reopened save is saved as it was written";
 
     // And the arcs are the file's, to the last few places.
     JwwDocument back;

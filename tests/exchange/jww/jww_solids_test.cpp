@@ -13,16 +13,6 @@ namespace {
 
 using namespace jwwdraw;
 
-JwwDocument SavedBack(const Drawing& d)
-{
-    QByteArray bytes;
-    QString why;
-    EXPECT_TRUE(BuildJwwDrawing(d.source(), bytes, &why)) << why.toStdString();
-    JwwDocument back;
-    EXPECT_TRUE(ReadJwwBytes(bytes, back));
-    return back;
-}
-
 double Area(const Rdata& t)
 {
     return ((t.px2 - t.px1) * (t.py3 - t.py1) - (t.px3 - t.px1) * (t.py2 - t.py1)) / 2;
