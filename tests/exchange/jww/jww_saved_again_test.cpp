@@ -3,6 +3,10 @@
 // the program's own file is the drawing it was written from.
 
 #include "exchange/jww_drawing_fixtures.h"
+#include "support/test_data.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,32 @@ TEST(JwwSavedAgain, ArcsComeBackFromTheProgramsOwnFileAsTheyWereWritten)
         const double turns = (now.m_radKaishiKaku - start) / (2 * M_PI);
         EXPECT_NEAR(turns, std::round(turns), 1e-14);
         EXPECT_NEAR(now.m_radEnkoKaku, std::abs(was.m_radEnkoKaku), 1e-13);
+    }
+}
+
+
+// Every JWW drawing of the tests' data, of each version the program reads:
+// from the second save on, the file is the same, byte for byte.
+TEST(JwwSavedAgain, EveryDrawingOfTheTestsDataIsAFixedPointFromTheSecondSave)
+{
+    const QDir folder(test_support::TestData(QStringLiteral("jww")));
+    const QStringList files = folder.entryList({QStringLiteral("*.jww")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile in(folder.filePath(file));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        QByteArray saves[3];
+        for (QByteArray& save : saves) {
+            Drawing d;
+            Open(bytes, d);
+            if (HasFatalFailure())
+                return;
+            save = SavedBytes(d);
+            bytes = save;
+        }
+        EXPECT_TRUE(saves[2] == saves[1]) << "the second save is the third";
     }
 }
 
