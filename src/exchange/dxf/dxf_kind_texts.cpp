@@ -216,6 +216,7 @@ private:
         const Placement* const toPlan = st.toPlan;
         if (fromBelow)
             st.toPlan = &mirror.emplace(Placement::OnPlan(plane, 0));
+        // An MTEXT's lines are as wide as their width codes make them.
         const double factor = mtext ? 1 : widthFactor_;
         const auto runWidth = [&](const QString& run) {
             return MeasureText(s.measures, run, s.oneMillimetre, false).length * h;
@@ -238,7 +239,8 @@ private:
             for (const MTextLine& l : lines)
                 if (l.alignment >= 0 && l.alignment != placing.align.horizontal) {
                     for (const MTextLine& m : lines)
-                        column = std::max(column, h > 0 ? runWidth(Trim(m.text)) * (m.height / h) : 0);
+                        column = std::max(column,
+                                          h > 0 ? runWidth(Trim(m.text)) * (m.height / h) * m.widthFactor : 0);
                     break;
                 }
         bool added = false;
@@ -270,7 +272,7 @@ private:
                 align.below = below / lh;
                 align.firstHeight = lines.front().height / lh;
             }
-            st.add(d, lh, factor, align);
+            st.add(d, lh, mtext ? lines[i].widthFactor : factor, align);
             added = true;
         }
         // A text with nothing to show still claims the style of its size.

@@ -186,32 +186,56 @@ qsizetype AfterArgument(QStringView s, qsizetype i)
 
 // What an MTEXT's codes leave of each of its lines beside the text: the
 // indexes of the blanks that came from "\~", which hold their neighbours
-// together; each unit's height over the MTEXT's, and the height in force at
-// the line's end; each unit's strokes; the alignment of its paragraph; its
-// column, of the `columns` a column break may reach.
+// together; each unit's height over the MTEXT's and width factor, and the
+// height and width factor in force at the line's end; each unit's strokes;
+// the alignment of its paragraph; its column, of the `columns` a column
+// break may reach.
 struct LineCodes {
     int columns = 0;
     std::vector<std::vector<qsizetype>> fixed;
     std::vector<std::vector<double>> heights;
+    std::vector<std::vector<double>> widths;
     std::vector<std::vector<uint8_t>> strokes;
     std::vector<double> endHeights;
+    std::vector<double> endWidths;
     std::vector<int8_t> alignments;
     std::vector<int> columnOf;
 };
+
+// The number of a height or width code's argument, at its size, and whether
+// it is relative ("1.4x"); false when it is no number above 0.
+bool SizeCodeNumber(QStringView arg, double& v, bool& relative)
+{
+    relative = arg.endsWith(u'x') || arg.endsWith(u'X');
+    bool ok = false;
+    v = std::fabs((relative ? arg.chopped(1) : arg).toDouble(&ok));
+    return ok && v > 0 && std::isfinite(v);
+}
 
 // The number of a height code's argument ("1.4x" relative, "2.5" in the
 // text's units), as a factor of the height `now` over the MTEXT's `height`;
 // `now` itself when it is no height.
 double HeightCode(QStringView arg, double now, double height)
 {
-    const bool relative = arg.endsWith(u'x') || arg.endsWith(u'X');
-    bool ok = false;
-    const double v = std::fabs((relative ? arg.chopped(1) : arg).toDouble(&ok));
-    if (!ok || !(v > 0) || !std::isfinite(v))
+    double v = 0;
+    bool relative = false;
+    if (!SizeCodeNumber(arg, v, relative))
         return now;
     if (relative)
         return std::isfinite(now * v) ? now * v : now;
     return height > 0 && std::isfinite(v / height) ? v / height : now;
+}
+
+// The width factor a width code's argument sets ("0.7" itself, "1.2x" of
+// the factor `now`); `now` itself when it is no factor.
+double WidthCode(QStringView arg, double now)
+{
+    double v = 0;
+    bool relative = false;
+    if (!SizeCodeNumber(arg, v, relative))
+        return now;
+    const double factor = relative ? now * v : v;
+    return std::isfinite(factor) && factor > 0 ? factor : now;
 }
 
 // The paragraph alignment a "\p" code's options set ("xqc", "i-3,l3,qr"):
@@ -242,14 +266,14 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
     QStringList lines;
     QString cur;
     std::vector<qsizetype> fixed;
-    std::vector<double> heights;
+    std::vector<double> heights, widths;
     std::vector<uint8_t> strokes;
-    // The height over the MTEXT's and the strokes, each brace's on a stack
-    // of its own; the paragraph alignment, which holds until a code changes
-    // it.
-    double factor = 1;
+    // The height over the MTEXT's, the width factor and the strokes, each
+    // brace's on a stack of its own; the paragraph alignment, which holds
+    // until a code changes it.
+    double factor = 1, width = 1;
     uint8_t stroke = 0;
-    std::vector<std::pair<double, uint8_t>> outer;
+    std::vector<std::tuple<double, double, uint8_t>> outer;
     int8_t alignment = -1;
     int column = 0;
     const auto endLine = [&] {
@@ -257,11 +281,14 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         cur.clear();
         if (kept != nullptr) {
             heights.resize(size_t(lines.back().size()), factor);
+            widths.resize(size_t(lines.back().size()), width);
             strokes.resize(size_t(lines.back().size()), stroke);
             kept->fixed.push_back(std::exchange(fixed, {}));
             kept->heights.push_back(std::exchange(heights, {}));
+            kept->widths.push_back(std::exchange(widths, {}));
             kept->strokes.push_back(std::exchange(strokes, {}));
             kept->endHeights.push_back(factor);
+            kept->endWidths.push_back(width);
             kept->alignments.push_back(alignment);
             kept->columnOf.push_back(column);
         }
@@ -270,10 +297,12 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
-        // What the step before appended stands at the height and under the
-        // strokes it was made at: a step that changes them appends nothing.
+        // What the step before appended stands at the height, width and
+        // under the strokes it was made at: a step that changes them
+        // appends nothing.
         if (kept != nullptr) {
             heights.resize(size_t(cur.size()), factor);
+            widths.resize(size_t(cur.size()), width);
             strokes.resize(size_t(cur.size()), stroke);
         }
         const QChar c = s[i];
@@ -317,9 +346,9 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         }
         if (c == u'{' || c == u'}') {
             if (c == u'{') {
-                outer.emplace_back(factor, stroke);
+                outer.emplace_back(factor, width, stroke);
             } else if (!outer.empty()) {
-                std::tie(factor, stroke) = outer.back();
+                std::tie(factor, width, stroke) = outer.back();
                 outer.pop_back();
             }
             ++i;
@@ -376,7 +405,8 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
             i = end;
             break;
         }
-        case 'H': // the height, to the end of its braces
+        case 'H': // the height and the width factor, to the end of their braces
+        case 'W':
         case 'p': { // the paragraph's properties, to the next code of its own
             const qsizetype end = AfterArgument(s, i + 2);
             QStringView arg = s.sliced(i + 2, end - (i + 2));
@@ -384,14 +414,15 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
                 arg.chop(1);
             if (code == u'H')
                 factor = HeightCode(arg, factor, height);
+            else if (code == u'W')
+                width = WidthCode(arg, width);
             else
                 alignment = ParagraphCode(arg, alignment);
             i = end;
             break;
         }
-        case 'f': // font, width, obliquing, tracking, alignment in the
-        case 'F': // line and colour: each to its ';'
-        case 'W':
+        case 'f': // font, obliquing, tracking, alignment in the line and
+        case 'F': // colour: each to its ';'
         case 'Q':
         case 'T':
         case 'A':
@@ -415,22 +446,26 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
 // fixed ones), which the break takes, and between two full-width
 // characters. The program's width rule adds up its characters' widths (the
 // styles an MTEXT claims have no pitch), so a line is as wide as its words
-// and the blanks between them, each word as wide as the height of its first
-// character makes it (`heights`, over the height `runWidth` measures at; all
-// 1 when empty). A word wider than `width` stands alone. Each line goes to
-// `out` with the height of its first word, an empty one with `endHeight`,
+// and the blanks between them, each word as wide as the height and width
+// factor of its first character make it (`heights`, over the height
+// `runWidth` measures at, and `widths`; all 1 when empty). A word wider than
+// `width` stands alone. Each line goes to `out` with the height and width
+// factor of its first word, an empty one with `endHeight` and `endWidth`,
 // and with the strokes of its units (`strokes` those of the paragraph's).
 void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vector<double>& heights,
-          const std::vector<uint8_t>& strokes, double endHeight, double width, const TextRunWidth& runWidth,
-          QStringList& out, std::vector<double>& outHeights, std::vector<std::vector<uint8_t>>& outStrokes)
+          const std::vector<double>& widths, const std::vector<uint8_t>& strokes, double endHeight, double endWidth,
+          double width, const TextRunWidth& runWidth, QStringList& out, std::vector<double>& outHeights,
+          std::vector<double>& outWidths, std::vector<std::vector<uint8_t>>& outStrokes)
 {
-    const auto heightAt = [&](qsizetype u) { return heights.empty() ? 1.0 : heights[size_t(u)]; };
+    const auto sizeAt = [&](qsizetype u) {
+        return (heights.empty() ? 1.0 : heights[size_t(u)]) * (widths.empty() ? 1.0 : widths[size_t(u)]);
+    };
     // A line that comes out as wide as the column, give or take rounding,
     // fits it.
     const double fits = width + width * kOnSegmentTolerance;
     QString line, blanks, word;
     qsizetype wordFrom = 0, blanksFrom = 0;
-    double lineWidth = 0, lineHeight = endHeight;
+    double lineWidth = 0, lineHeight = endHeight, lineFactor = endWidth;
     std::vector<uint8_t> lineStrokes;
     const auto strokesOf = [&](qsizetype from, qsizetype units) {
         const auto at = strokes.begin() + from;
@@ -440,11 +475,12 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
     const auto takeWord = [&] {
         if (word.isEmpty())
             return;
-        const double w = runWidth(word) * heightAt(wordFrom);
-        const double gap = started && !blanks.isEmpty() ? runWidth(blanks) * heightAt(blanksFrom) : 0;
+        const double w = runWidth(word) * sizeAt(wordFrom);
+        const double gap = started && !blanks.isEmpty() ? runWidth(blanks) * sizeAt(blanksFrom) : 0;
         if (started && lineWidth + gap + w > fits) {
             out << line;
             outHeights.push_back(lineHeight);
+            outWidths.push_back(lineFactor);
             outStrokes.push_back(std::exchange(lineStrokes, {}));
             line.clear();
             lineWidth = 0;
@@ -455,7 +491,8 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
             line += blanks;
             lineWidth += gap;
         } else {
-            lineHeight = heightAt(wordFrom);
+            lineHeight = heights.empty() ? 1.0 : heights[size_t(wordFrom)];
+            lineFactor = widths.empty() ? 1.0 : widths[size_t(wordFrom)];
         }
         strokesOf(wordFrom, word.size());
         line += word;
@@ -497,17 +534,19 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
     takeWord();
     out << line;
     outHeights.push_back(started ? lineHeight : endHeight);
+    outWidths.push_back(started ? lineFactor : endWidth);
     outStrokes.push_back(std::move(lineStrokes));
 }
 
-// The height of a line that is not wrapped: its first character's that is
-// no blank; the height at its end when it has none.
-double FirstHeight(const QString& line, const std::vector<double>& heights, double endHeight)
+// The height or width factor of a line that is not wrapped: its first
+// character's that is no blank (of `values`, one a unit); the one at its
+// end when it has none.
+double AtFirstCharacter(const QString& line, const std::vector<double>& values, double atEnd)
 {
     for (qsizetype u = 0; u < line.size(); ++u)
         if (line[u] != u' ')
-            return heights[size_t(u)];
-    return endHeight;
+            return values[size_t(u)];
+    return atEnd;
 }
 
 } // namespace
@@ -580,19 +619,21 @@ std::vector<MTextLine> MTextLines(QStringView value, double height, double colum
     std::vector<MTextLine> lines;
     lines.reserve(size_t(paragraphs.size()));
     QStringList texts;
-    std::vector<double> heights;
+    std::vector<double> heights, widths;
     std::vector<std::vector<uint8_t>> strokes;
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         const size_t at = size_t(i);
         texts.clear();
         heights.clear();
+        widths.clear();
         strokes.clear();
         if (wrapped) {
-            Wrap(paragraphs[i], codes.fixed[at], codes.heights[at], codes.strokes[at], codes.endHeights[at],
-                 columnWidth, runWidth, texts, heights, strokes);
+            Wrap(paragraphs[i], codes.fixed[at], codes.heights[at], codes.widths[at], codes.strokes[at],
+                 codes.endHeights[at], codes.endWidths[at], columnWidth, runWidth, texts, heights, widths, strokes);
         } else {
             texts << paragraphs[i];
-            heights.push_back(FirstHeight(paragraphs[i], codes.heights[at], codes.endHeights[at]));
+            heights.push_back(AtFirstCharacter(paragraphs[i], codes.heights[at], codes.endHeights[at]));
+            widths.push_back(AtFirstCharacter(paragraphs[i], codes.widths[at], codes.endWidths[at]));
             strokes.push_back(std::move(codes.strokes[at]));
         }
         for (qsizetype j = 0; j < texts.size(); ++j) {
@@ -600,7 +641,7 @@ std::vector<MTextLine> MTextLines(QStringView value, double height, double colum
             if (std::all_of(over.begin(), over.end(), [](uint8_t b) { return b == 0; }))
                 over.clear();
             lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at], codes.columnOf[at],
-                             std::move(over)});
+                             std::move(over), widths[size_t(j)]});
         }
     }
     return lines;

@@ -62,13 +62,16 @@ enum TextStroke : uint8_t { StrokeUnder = 1, StrokeOver = 2, StrokeThrough = 4 }
 // line's end: 0 left, justified and distributed ones too, 1 centre, 2 right;
 // -1, as after "\pq*;", the alignment of the attachment point); the column
 // it stands in, 0 the first; the TextStroke bits over each UTF-16 unit of
-// its text, empty when the line has none.
+// its text, empty when the line has none; its width factor, that of its
+// first character (its width code "\W0.7;", "\W1.2x;" of the factor before,
+// each to the end of its braces).
 struct MTextLine {
     QString text;
     double height = 0;
     int8_t alignment = -1;
     int column = 0;
     std::vector<uint8_t> strokes{};
+    double widthFactor = 1;
 };
 
 // The lines of an MTEXT of height `height`, as PlainMTextLines breaks them,

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Makes the DXF fixtures of what a save must give back as the file wrote it:
-# texts' width factors, and a file of another locale's decimal commas. The
+# texts' width factors, MTEXTs' width codes, and a file of another locale's decimal commas. The
 # first with Debian's python3-ezdxf, an independent writer of the format;
 # the second by hand, as a program that prints its numbers in a locale of
 # decimal commas writes it, since no writer of the format writes so on
@@ -31,6 +31,21 @@ for row, (factor, height) in enumerate(((0.7, 2.5), (0.8, 3.5), (2.0909, 5), (23
         t = msp.add_text("ABCD", dxfattribs={"height": height, "width": factor})
         t.set_placement((50 + 100 * col, y + 30), (90 + 100 * col, y + 30), align=align)
 doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_widths.dxf"))
+
+# A title block's fields in MTEXTs of height 3.5 on A2 at 1/1, each line
+# narrowed or widened by its width codes: a field "{\\W0.7;ABCD}" narrowed
+# in its braces and the same field plain beside it; "\\W0.8;" for the rest
+# of an MTEXT of two paragraphs; "\\W1.5x;" of 0.8 (1.2) in the second
+# paragraph of a third; a code that is no number, which leaves the factor.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594, 420, 0)
+msp = doc.modelspace()
+msp.add_lwpolyline([(400, 20), (580, 20), (580, 60), (400, 60)], close=True)
+for x, y, value in ((410, 50, "{\\W0.7;ABCD}"), (410, 40, "ABCD"), (410, 30, "\\W0.8;EFGH\\PIJKL"),
+                    (500, 50, "MNOP\\P\\W0.8;QR{\\W1.5x;ST}"), (500, 30, "\\Wwide;UVWX")):
+    msp.add_mtext(value, dxfattribs={"char_height": 3.5, "insert": (x, y)})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_mtext_widths.dxf"))
 
 # A release 12 drawing whose every real number has a decimal comma: the
 # header's insertion base and extents, a layer table with the layer "0",

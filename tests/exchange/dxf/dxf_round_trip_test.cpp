@@ -632,4 +632,60 @@ TEST_F(DxfRoundTrip, ATextsWidthFactorGoesBackAsItCame)
     EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 }
 
+// A title block's fields in MTEXTs of height 3.5, narrowed and widened by
+// their width codes: each line shows as wide as the factor of its first
+// character makes it (ABCD in "{\W0.7;ABCD}" 0.7 of the plain ABCD beside
+// it, which fits the box as the partner drew it), and goes back as a TEXT
+// of that factor, from save to save. "\W0.8;" holds across paragraphs;
+// "\W1.5x;" within braces widens what follows it, not the line's start; a
+// code that is no number leaves the factor.
+TEST_F(DxfRoundTrip, AnMTextsWidthCodesGiveItsLinesTheirWidth)
+{
+    const char* fixture = "ezdxf_r2000_mtext_widths.dxf";
+    ASSERT_TRUE(openFixture(fixture));
+    std::map<QString, double> length;
+    for (const Rdata& d : of(DrMozi))
+        length[store().FStrList.at(d.s)] = std::hypot(d.mx2 - d.mx1, d.my2 - d.my1);
+    const std::map<QString, QString> factors{{u"EFGH"_qs, u"0.8"_qs}, {u"IJKL"_qs, u"0.8"_qs},
+                                             {u"MNOP"_qs, u"1"_qs},    {u"QRST"_qs, u"0.8"_qs},
+                                             {u"UVWX"_qs, u"1"_qs}};
+    ASSERT_EQ(length.size(), factors.size() + 1) << "the two ABCD are one key";
+    // Four half-width characters half as wide as the height of 3.5: 7 mm;
+    // narrowed, in the style of the width 3.5 x 0.7 = 2.45 to the tenth a
+    // style holds, 2.5: 4 x 1.25 = 5 mm; at 0.8, 2.8: 4 x 1.4 = 5.6 mm.
+    std::vector<double> abcd;
+    for (const Rdata& d : of(DrMozi))
+        if (store().FStrList.at(d.s) == u"ABCD"_qs)
+            abcd.push_back(std::hypot(d.mx2 - d.mx1, d.my2 - d.my1));
+    ASSERT_EQ(abcd.size(), 2u);
+    std::sort(abcd.begin(), abcd.end());
+    EXPECT_NEAR(abcd[1], 7.0, 1e-9);
+    EXPECT_NEAR(abcd[0], 5.0, 1e-9);
+    EXPECT_NEAR(length[u"EFGH"_qs], 5.6, 1e-9);
+    EXPECT_NEAR(length[u"UVWX"_qs], 7.0, 1e-9);
+
+    const std::vector<QByteArray> saves = rounds(fixture, 3);
+    ASSERT_EQ(saves.size(), 3u);
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        std::vector<QString> abcdFactors;
+        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
+            if (e.kind != QStringLiteral("TEXT"))
+                continue;
+            const QString s = e.value(u"1"_qs);
+            SCOPED_TRACE(s.toStdString());
+            EXPECT_EQ(e.value(u"40"_qs).toDouble(), 3.5);
+            if (s == u"ABCD"_qs)
+                abcdFactors.push_back(e.value(u"41"_qs));
+            else if (factors.count(s) != 0)
+                EXPECT_EQ(e.value(u"41"_qs), factors.at(s));
+            else
+                ADD_FAILURE() << "a text of no field";
+        }
+        std::sort(abcdFactors.begin(), abcdFactors.end());
+        EXPECT_EQ(abcdFactors, (std::vector<QString>{u"0.7"_qs, u"1"_qs}));
+    }
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
+}
+
 } // namespace dxf_round_trip_test

@@ -424,6 +424,50 @@ TEST(DxfMTextCodes, HeightsAndParagraphAlignments)
     EXPECT_EQ(wrapped[1].height, 2);
 }
 
+// An MTEXT's width codes, absolute ("\W0.7;") and relative ("\W1.5x;"),
+// each to the end of its braces (to the text's end without them): a line
+// takes its first character's factor; a code that is no number, or none
+// above 0, leaves the factor; a negative one is taken at its size. Where the
+// column breaks the text, a word measures at its own factor.
+TEST(DxfMTextCodes, WidthCodes)
+{
+    const struct {
+        const char16_t* value;
+        std::vector<std::pair<QString, double>> lines;
+    } cases[] = {
+        {u"{\\W0.7;A}\\PB", {{"A", 0.7}, {"B", 1}}},
+        {u"\\W0.8;A\\PB", {{"A", 0.8}, {"B", 0.8}}},
+        {u"\\W0.8;{\\W1.5x;A}B\\PC", {{"AB", 1.2000000000000002}, {"C", 0.8}}},
+        {u"A{\\W2;B}", {{"AB", 1}}},
+        {u"  {\\W0.5;A}", {{"  A", 0.5}}},
+        {u"\\Wwide;A\\P\\W0;B\\P\\W-2;C", {{"A", 1}, {"B", 1}, {"C", 2}}},
+        {u"{\\W0.5;}\\PA", {{"", 1}, {"A", 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.value).toStdString());
+        const std::vector<dxf::MTextLine> got = dxf::MTextLines(c.value, 2.5);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, c.lines[i].first) << i;
+            EXPECT_DOUBLE_EQ(got[i].widthFactor, c.lines[i].second) << i;
+            EXPECT_DOUBLE_EQ(got[i].height, 2.5) << i;
+        }
+    }
+    // At 0.5, "aa bb" takes 1.25 of the column of 3.5, the blank and "cc"
+    // at 1 another 1.5: one line. Measured at 1, "aa bb" alone is 2.5 and
+    // "cc" would go to a line of its own.
+    const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
+    const std::vector<dxf::MTextLine> wrapped = dxf::MTextLines(u"{\\W0.5;aa bb} cc", 1, 3.5, width);
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_EQ(wrapped[0].text, "aa bb cc");
+    EXPECT_EQ(wrapped[0].widthFactor, 0.5);
+    const std::vector<dxf::MTextLine> broken = dxf::MTextLines(u"aa {\\W0.5;bb} cc dd", 1, 3.5, width);
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[0].text, "aa bb cc");
+    EXPECT_EQ(broken[1].text, "dd");
+    EXPECT_EQ(broken[1].widthFactor, 1);
+}
+
 // A column break "\N" starts an MTEXT's next column where it has columns, up
 // to their number (a break in the last one is a new line of it), as many as
 // its breaks make when the number is open; where it has none, a new line. A
