@@ -795,16 +795,24 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // header's extents, a whole number of sheets (as this program writes
     // them), was drawn on the sheet and fills it.
     // The number of sheets, 0 for none whole.
-    const auto wholeSheets = [&]() -> double {
+    const auto wholeSheets = [&](double minX, double minY, double maxX, double maxY) -> double {
         const double across = (maxX - minX) * unitMm / paper.w, down = (maxY - minY) * unitMm / paper.h;
         const double n = std::round(across);
         return n >= 1 && std::fabs(across - n) <= 1e-9 * n && std::fabs(down - n) <= 1e-9 * n ? n : 0;
     };
     // A drawing of no figures is the sheet its extents give: placed inside
     // the margins, it would grow by them at every round trip.
-    const double sheets =
-        extents.set() && !stale && (figuresBox.empty() || figuresBox.meets(extents)) ? wholeSheets() : 0;
+    const double sheets = extents.set() && !stale && (figuresBox.empty() || figuresBox.meets(extents))
+                              ? wholeSheets(minX, minY, maxX, maxY)
+                              : 0;
     const bool onSheet = sheet || sheets > 0;
+    // Where figures lie all beside a sheet this program wrote, the sheet's
+    // corner is the box's on the axes where no figure lies below it: there
+    // the paper stays where it was, else it would walk by the margin at
+    // every round trip of a drawing too large to fit the paper.
+    const bool besideSheet = !onSheet && extents.set() && !stale && !figuresBox.empty() &&
+                             wholeSheets(extents.x0, extents.y0, extents.x1, extents.y1) > 0;
+    const bool keepX = besideSheet && extents.x0 <= figuresBox.x0, keepY = besideSheet && extents.y0 <= figuresBox.y0;
     const PaperMargins edge = onSheet || !(paper.w - margins.left - margins.right > 0) ||
                                       !(paper.h - margins.bottom - margins.top > 0)
                                   ? PaperMargins{}
@@ -824,12 +832,13 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         k = 1;
     // The paper's corner in the file's millimetres, where a save puts it back:
     // at a box's corner, where a save writes the corner as the file does.
-    placedX = minX * unitMm - edge.left * k;
-    placedY = minY * unitMm - edge.bottom * k;
-    if (edge.left == 0 && edge.bottom == 0) {
+    const double left = keepX ? 0 : edge.left, bottom = keepY ? 0 : edge.bottom;
+    placedX = minX * unitMm - left * k;
+    placedY = minY * unitMm - bottom * k;
+    if (left == 0)
         placedX = ValueGoingOutAs(placedX, minX, [this](double o) { return o / unitMm; });
+    if (bottom == 0)
         placedY = ValueGoingOutAs(placedY, minY, [this](double o) { return o / unitMm; });
-    }
     // The file's units a millimetre of paper stands for.
     const double kf = k / unitMm;
     // A point far on the other side of the box from its minimum: each part
@@ -841,8 +850,8 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // Each number on the paper as a save writes it back: a number of a
     // file this program wrote goes back as the same text.
     const FilePlace place = PlaceOf(DxfPlacement{placedX, placedY, unitMm, 0}, k);
-    const auto shiftX = [&](double v) { return place.paperFor(shift(v, minX) + edge.left, v, FilePlace::Axis::X); };
-    const auto shiftY = [&](double v) { return place.paperFor(shift(v, minY) + edge.bottom, v, FilePlace::Axis::Y); };
+    const auto shiftX = [&](double v) { return place.paperFor(shift(v, minX) + left, v, FilePlace::Axis::X); };
+    const auto shiftY = [&](double v) { return place.paperFor(shift(v, minY) + bottom, v, FilePlace::Axis::Y); };
     const auto scaled = [&](double v) { return place.paperFor(v / kf, v, FilePlace::Axis::Length); };
     // A placed figure onto the paper at the scale, its text's style
     // claimed and its start where it covers what its alignment asks; false

@@ -399,8 +399,7 @@ TEST_F(DxfRoundTrip, FifteenDigitCoordinatesAreAFixedPointFromTheSecondSave)
 // the file is the same, byte for byte. A file the open refuses is the case
 // of the test that refuses it. The far hatches' figures lie beyond what the
 // largest scale brings onto the paper: the paper a save writes in the
-// header walks by the margin at each save, while every figure goes back
-// the same.
+// header stays where the first save put it.
 TEST_F(DxfRoundTrip, EveryDrawingOfTheTestsDataIsAFixedPointFromTheSecondSave)
 {
     margins = {10, 10, 10, 10};
@@ -410,7 +409,7 @@ TEST_F(DxfRoundTrip, EveryDrawingOfTheTestsDataIsAFixedPointFromTheSecondSave)
     int opened = 0;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        if (file == QLatin1String("ezdxf_r2000_hatch_far.dxf") || !open(folder.filePath(file)))
+        if (!open(folder.filePath(file)))
             continue;
         ++opened;
         QByteArray saves[3];
