@@ -27,6 +27,7 @@ struct ParsedStock {
     size_t headerSize = 0; // where the first record starts
     std::vector<Rdata> records;
     QStringList strings;
+    FigureKeptTable kept; // what the records keep, which their `kept` names
 };
 
 [[noreturn]] void Damaged(const char* what) { throw StockReadError(std::string("clipboard stock: ") + what); }
@@ -65,6 +66,9 @@ ParsedStock ParseStock(QByteArrayView block)
     }
     if (!ReadStockStrings(rd, p.strings))
         Damaged("damaged string section");
+    // A block of kept values cut short is read as none: the figures come
+    // as the program's own.
+    ReadKeptEntries(rd, p.kept, read);
 
     // Each record is checked exactly as a record of a native file is; then
     // the stock's own rules: only the kinds a stock is written with, a
@@ -236,7 +240,7 @@ void CopyDataToStock(const Tdrawinp& store, const DocumentSettings& settings,
     const int32_t count = store.FCopydata.Count();
     for (const Rdata& r : store.FCopydata)
         stock.DataInput(r, count, settings.Dstart.x, settings.Dstart.y, angle, settings.SunPo.b_x,
-                        settings.SunPo.b_y, settings.FGrupe_Scale, settings.FMyMoziRetu);
+                        settings.SunPo.b_y, settings.FGrupe_Scale, settings.FMyMoziRetu, store.FKept.of(r));
     if (!store.FDDStrList.isEmpty())
         stock.SList() = store.FDDStrList;
     stock.CopyToClipBoad(settings.Fstock_no);
@@ -252,7 +256,8 @@ TDDGObject::~TDDGObject() = default;
 
 void TDDGObject::DataInput(const Rdata& _Rec, int32_t _AllData, double Dstart_x, double Dstart_y,
                            double kakudo, double Bai_x, double Bai_y,
-                           const TRRG_Scale& MaeGrupe_Scale, const TRRmoziretu2& _Mymoziretu)
+                           const TRRG_Scale& MaeGrupe_Scale, const TRRmoziretu2& _Mymoziretu,
+                           const model::FigureKept& kept)
 {
     platform::ByteWriter w;
     if (kazu == 0) {
@@ -267,14 +272,17 @@ void TDDGObject::DataInput(const Rdata& _Rec, int32_t _AllData, double Dstart_x,
         kazu = 1;
         header_in_fm_ = true;
         records_written_ = 0;
+        kept_written_.clear();
     }
     if (model::IsStockKind(_Rec.ztyp)) {
         Rdata r = _Rec;
         model::MakeRelative(r, Dstart_x, Dstart_y);
         r.flg = 0;
         r.Pflg = 0;
+        r.kept = 0; // the entries follow the texts
         model::WriteRdataImage(w, r);
         ++records_written_;
+        kept_written_.push_back(kept);
     }
     FM.Append(w.data());
 }
@@ -299,6 +307,7 @@ void TDDGObject::CopyToClipBoad(uint8_t _stock_no)
         w.i32(CheckedInt32(FSList.size()));
         for (const QString& s : FSList)
             model::WriteCountedString(w, s);
+        model::WriteKeptEntries(w, kept_written_);
         FM.Append(w.data());
         clipboard_.SetData(model::StockFormatName(_stock_no), FM.Memory());
     } catch (const platform::ClipboardError&) {
@@ -308,6 +317,7 @@ void TDDGObject::CopyToClipBoad(uint8_t _stock_no)
     }
     FM.Clear();
     header_in_fm_ = false;
+    kept_written_.clear();
 }
 
 void TDDGObject::DataOutput(const TRRmoziretu2& _moziretu, uint8_t _stock_no)
@@ -318,7 +328,7 @@ void TDDGObject::DataOutput(const TRRmoziretu2& _moziretu, uint8_t _stock_no)
     if (!block)
         return;
 
-    const model::ParsedStock p = model::ParseStock(*block); // StockReadError: nothing taken
+    model::ParsedStock p = model::ParseStock(*block); // StockReadError: nothing taken
 
     // M holds the stock as checked: the header with the count of the records
     // that passed, those records, then the strings, so a caller that reads
@@ -340,6 +350,7 @@ void TDDGObject::DataOutput(const TRRmoziretu2& _moziretu, uint8_t _stock_no)
     FMymoziretu = p.styles;
     Sakimoziretu = _moziretu;
     FData_kazu = static_cast<int32_t>(p.records.size());
+    kept_read_ = std::move(p.kept);
     BuildStyleMap();
 }
 

@@ -15,7 +15,9 @@
 //   156  61 text style entries: col, Pcol, PBcol (int32), Haba, takasa (uint16),
 //        Pitch (int16), Futosa, itaric (uint16), fontname and Pfontname as
 //        counted strings
-//   then N records of 104 bytes, then int32 S and S counted strings.
+//   then N records of 104 bytes, then int32 S and S counted strings, then
+//   what the records keep of their files (model/figure_kept.h), which a
+//   reader of the layout before it passes over.
 // A counted string is an int32 byte count 2 * (k + 1), then the k UTF-16LE
 // code units of the text and one zero unit.
 //
@@ -25,6 +27,7 @@
 // records are checked, before anything is handed to the caller.
 
 #include "model/document_settings.h"
+#include "model/figure_kept.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 #include "platform/byte_io.h"
@@ -180,6 +183,8 @@ public:
     model::StockStream& M() { return FM; }
     const TRRG_Scale& MaeGrupe_Scale() const { return FMaeGrupe_Scale; }
     const TRRmoziretu2& Mymoziretu() const { return FMymoziretu; }
+    // What the records read by DataOutput keep of their files.
+    const model::FigureKeptTable& keptValues() const { return kept_read_; }
 
     // ---- Operations ----
 
@@ -188,9 +193,10 @@ public:
     // points and solid triangles (a quadrilateral as its two halves) are
     // written relative to (Dstart_x, Dstart_y) with their marks cleared;
     // figures of other kinds are not written.
+    // What the figure keeps of its file (`kept`) goes with it.
     void DataInput(const Rdata& _Rec, int32_t _AllData, double Dstart_x, double Dstart_y,
                    double kakudo, double Bai_x, double Bai_y, const TRRG_Scale& MaeGrupe_Scale,
-                   const TRRmoziretu2& _Mymoziretu);
+                   const TRRmoziretu2& _Mymoziretu, const model::FigureKept& kept = {});
     // Appends the string section from FSList and puts the stock on the
     // clipboard under the stock's format, keeping everything else there; FM
     // is emptied afterwards. A clipboard that cannot be reached loses the
@@ -200,7 +206,8 @@ public:
     void GetFromClipBoad() {}
     // Reads the stock into FM, takes the header into the fields, copies the
     // receiving styles into Sakimoziretu and builds the style map; M then
-    // stands at the first of Data_kazu records. Data_kazu is 0 when the
+    // stands at the first of Data_kazu records, whose `kept` names an entry
+    // of keptValues(). Data_kazu is 0 when the
     // clipboard holds no such stock. StockReadError (Data_kazu 0, nothing else
     // changed) for a damaged block; ClipboardError when the clipboard cannot
     // be reached.
@@ -223,6 +230,9 @@ private:
     // FM holds a header to which records may be appended (it does not after
     // a copy emptied it).
     bool header_in_fm_ = false;
-    // Records actually appended: the count the header ends up with.
+    // Records actually appended: the count the header ends up with; what
+    // each keeps.
     int32_t records_written_ = 0;
+    std::vector<model::FigureKept> kept_written_;
+    model::FigureKeptTable kept_read_;
 };

@@ -41,11 +41,10 @@ void WriteRdataImage(platform::ByteWriter& w, const Rdata& r)
     w.u8(r.flg);
     w.u8(r.Pflg);
     w.u8(r.UndoTyp);
-    w.u8(r.peerTyp);
-    w.u16(r.peerFlg);
-    w.u8(r.peerHead);
-    w.u8(r.head_pad);
-    w.u16(r.peerCol);
+    w.u8(r.peerText);
+    w.u8(r.head_pad[0]);
+    w.u8(r.head_pad[1]);
+    w.u32(r.kept);
     switch (r.ztyp) {
     case Dren:
         w.f64(r.ex1);
@@ -165,11 +164,10 @@ bool ReadRdataImage(platform::ByteReader& rd, Rdata& out)
     rd.u8(r.Pflg);
     rd.u8(tag);
     r.UndoTyp = static_cast<Blocktype>(tag);
-    rd.u8(r.peerTyp);
-    rd.u16(r.peerFlg);
-    rd.u8(r.peerHead);
-    rd.u8(r.head_pad);
-    rd.u16(r.peerCol);
+    rd.u8(r.peerText);
+    rd.u8(r.head_pad[0]);
+    rd.u8(r.head_pad[1]);
+    rd.u32(r.kept);
     switch (r.ztyp) {
     case Dren:
         rd.f64(r.ex1);

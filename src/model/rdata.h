@@ -68,18 +68,11 @@ inline constexpr uint16_t Sflg2CurveC = 192;
 inline constexpr uint16_t Sflg2Jwc = 4096;        // 0x1000
 inline constexpr uint16_t Sflg2Generated = 36864; // 0x9000: fittings and figure scripts
 
-// Bits of `Rdata::peerHead`. A figure read from a JWW file keeps the line
-// type, flag word and pen of its record (the drawing shows a line type it has
-// no pattern for as 1, and a pen beyond its own as another); its print width
-// rides in `atu` where a byte holds it. A figure read from a DXF file keeps
-// its colour number and true colour, which no pen holds, and a text its
-// height and width as the file gave them, which no style holds exactly
-// (exchange/dxf/dxf_kept.h). A figure made here has none of them.
-inline constexpr uint8_t PeerHeadKept = 1;  // peerTyp, peerFlg and peerCol
-inline constexpr uint8_t PeerWidthKept = 2; // atu
-inline constexpr uint8_t PeerDxfColourKept = 4;     // peerCol
-inline constexpr uint8_t PeerDxfTrueColourKept = 8; // peerTyp, peerFlg
-inline constexpr uint8_t PeerDxfTextKept = 16;      // a text's mz1, mz2, m_h, m_w, m_pt
+// Bits of `Rdata::peerText`: a text read from a DXF file keeps its height
+// and width as the file gave them, which no style holds exactly
+// (exchange/dxf/dxf_kept.h). What else a figure keeps of its file is in the
+// store's table of kept values (model/figure_kept.h), which `kept` names.
+inline constexpr uint8_t PeerDxfTextKept = 16; // a text's mz1, mz2, m_h, m_w, m_pt
 
 // A quadrilateral solid is two triangles, A B C and then one ending in D:
 // `pflg1` marks the halves so that a save joins them again.
@@ -101,14 +94,13 @@ struct Rdata {
     uint8_t flg;       // 6  selection mark: 0, 1 or 10
     uint8_t Pflg;      // 7  line stretch mark: 0, 1, 2 or 20
     Blocktype UndoTyp; // 8  journal tag
+    uint8_t peerText;    // 9  PeerDxfTextKept
+    uint8_t head_pad[2]; // 10-11
     // What a peer's file gave the figure where the fields above hold the
     // drawing's own value (or nothing), so that a save to that peer gives
-    // it back: see PeerHeadKept.
-    uint8_t peerTyp;     // 9  the file's line type
-    uint16_t peerFlg;    // 10 the file's flag word
-    uint8_t peerHead;    // 12 PeerHeadKept, PeerWidthKept
-    uint8_t head_pad;    // 13
-    uint16_t peerCol;    // 14 the file's pen
+    // it back: the entry of the store's table of kept values
+    // (model/figure_kept.h), 0 for none.
+    uint32_t kept;       // 12
 
     union {
         // Lines, rectangles (kind 1) and kind 5.
@@ -229,14 +221,13 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
 }
 
 // What a peer's file gave `from` beyond what is drawn, onto `to`, a figure
-// made anew in its place: the peer's head, and a text's kind, style and
-// size a JWW file gave it or the height and alignment a DXF file gave it.
+// made anew in its place in the same store: its kept values, and a text's
+// kind, style and size a JWW file gave it or the height and alignment a DXF
+// file gave it.
 inline void CarryPeer(Rdata& to, const Rdata& from)
 {
-    to.peerTyp = from.peerTyp;
-    to.peerFlg = from.peerFlg;
-    to.peerHead = from.peerHead;
-    to.peerCol = from.peerCol;
+    to.kept = from.kept;
+    to.peerText = from.peerText;
     if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
         to.mz1 = from.mz1;
         to.mz2 = from.mz2;
@@ -276,11 +267,9 @@ static_assert(offsetof(Rdata, atu) == 5);
 static_assert(offsetof(Rdata, flg) == 6);
 static_assert(offsetof(Rdata, Pflg) == 7);
 static_assert(offsetof(Rdata, UndoTyp) == 8);
-static_assert(offsetof(Rdata, peerTyp) == 9);
-static_assert(offsetof(Rdata, peerFlg) == 10);
-static_assert(offsetof(Rdata, peerHead) == 12);
-static_assert(offsetof(Rdata, head_pad) == 13);
-static_assert(offsetof(Rdata, peerCol) == 14);
+static_assert(offsetof(Rdata, peerText) == 9);
+static_assert(offsetof(Rdata, head_pad) == 10);
+static_assert(offsetof(Rdata, kept) == 12);
 static_assert(offsetof(Rdata, x1) == 16);
 static_assert(offsetof(Rdata, y1) == 24);
 static_assert(offsetof(Rdata, x2) == 32);

@@ -20,6 +20,7 @@
 #include "kernel/numbers.h" // RangeError, raised by the operations below
 #include "model/draw_list.h"
 #include "model/figure_index.h"
+#include "model/figure_kept.h"
 #include "model/figure_list.h"
 #include "model/fill_region.h"
 #include "model/layer_tables.h"
@@ -189,6 +190,11 @@ public:
         std::array<Rmoziretu2, 10> stylesAsOpened; // styles 1-10
     };
     std::optional<JwwTextKindTable> JwwTextKinds;
+
+    // What the figures keep of the files they came from, which `Rdata::kept`
+    // names. Its entries stay while the store lives: a journal entry or a
+    // copy may name one whose figure is gone.
+    model::FigureKeptTable FKept;
 
     // ---- Adding and deleting figures, and the journal ----
 

@@ -501,6 +501,7 @@ inline bool SaveDxfAsTheWindowDoes(TcadBox& cad, const dxf::LayerNameTable& name
     w.Pen_color = cad.Pen_color;
     w.placement = cad.FDxfPlacement;
     w.layersKept = cad.FDxfLayers;
+    w.figureKept = &store.FKept;
     const bool written = w.DataOut(path, store.Fdata);
     EXPECT_TRUE(written) << w.errorString().toStdString();
     leftOut = w.leftOut();

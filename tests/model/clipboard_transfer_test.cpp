@@ -20,6 +20,9 @@ using namespace storetest;
 namespace {
 
 constexpr size_t kEmptyFontHeader = 156 + 61 * 34; // 61 entries with two empty font names
+// What the records keep, after the texts: the mark and the count, then an
+// entry a record.
+constexpr qsizetype kKeptBlock = 8, kKeptEntry = 17;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -128,7 +131,7 @@ TEST(ClipboardStockLayout, CountedStringsAreUtf16WithOneZeroUnit)
     EXPECT_TRUE(rd.atEnd());
 }
 
-TEST(ClipboardStockLayout, OneLineStockIs2338BytesWithTheLineRelativeToTheBasePoint)
+TEST(ClipboardStockLayout, OneLineStockIs2363BytesWithTheLineRelativeToTheBasePoint)
 {
     StockWriter sw;
     sw.baseX = 100;
@@ -140,7 +143,7 @@ TEST(ClipboardStockLayout, OneLineStockIs2338BytesWithTheLineRelativeToTheBasePo
     sw.write({line});
 
     const QByteArray b = sw.block();
-    ASSERT_EQ(b.size(), 2338);
+    ASSERT_EQ(b.size(), 2338 + kKeptBlock + kKeptEntry);
     platform::ByteReader rd(b);
     EXPECT_EQ(rd.i32(), 1);
     EXPECT_EQ(rd.f64(), 45.0);
@@ -157,13 +160,16 @@ TEST(ClipboardStockLayout, OneLineStockIs2338BytesWithTheLineRelativeToTheBasePo
     EXPECT_EQ(stored.y2, 5);
     EXPECT_EQ(stored.flg, 0);
     EXPECT_EQ(stored.Pflg, 0);
-    // Every other byte is carried unchanged.
+    // Every other byte is carried unchanged, but the entry of the drawing's
+    // kept values, which follows the texts.
     Rdata expected = line;
     expected.x1 = 10, expected.y1 = 5, expected.x2 = 30, expected.y2 = 5;
     expected.flg = 0, expected.Pflg = 0;
+    expected.kept = 0;
     EXPECT_TRUE(SameRecordBytes(stored, expected));
-    // No texts: the block ends with S = 0.
-    EXPECT_EQ(b.right(4), Hex("00000000"));
+    // No texts: S = 0, then the line's kept values, none.
+    EXPECT_EQ(b.right(4 + kKeptBlock + kKeptEntry),
+              Hex("00000000") + QByteArray("KEPT") + Hex("01000000") + QByteArray(kKeptEntry, '\0'));
 
     // Pasting gives the same relative coordinates.
     TDDGObject o(sw.clip);
@@ -217,7 +223,7 @@ TEST(ClipboardStockLayout, EachKindMovesOnlyItsPositionFields)
     EXPECT_EQ(t.s, 0);
     EXPECT_EQ(rb.strings, QStringList{QStringLiteral("AB")});
     // The string section: S = 1, then the counted AB.
-    EXPECT_EQ(sw.block().right(14), Hex("01000000" "06000000" "410042000000"));
+    EXPECT_EQ(sw.block().chopped(kKeptBlock + 3 * kKeptEntry).right(14), Hex("01000000" "06000000" "410042000000"));
 }
 
 TEST(ClipboardStockLayout, StyleEntriesCarryTheirFieldsAndFontNames)
@@ -285,7 +291,7 @@ TEST(ClipboardStockCount, HeaderCountIsTheNumberOfRecordsWritten)
     const QByteArray b = sw.block();
     platform::ByteReader rd(b);
     EXPECT_EQ(rd.i32(), 3);
-    EXPECT_EQ(static_cast<size_t>(b.size()), kEmptyFontHeader + 3 * 104 + 4 + 10);
+    EXPECT_EQ(static_cast<size_t>(b.size()), kEmptyFontHeader + 3 * 104 + 4 + 10 + kKeptBlock + 3 * kKeptEntry);
 
     TDDGObject o(sw.clip);
     o.DataOutput(TRRmoziretu2{}, 0);
@@ -561,6 +567,70 @@ TEST(ClipboardStyleMap, TextCountsKeepAtMost61)
     EXPECT_EQ(o.Mono_kazu[2], 3);
 }
 
+// ---- What the figures keep of their files ----
+
+// What a partner's figures keep of their file (a JWW record's head with its
+// curve attribute, a DXF entity's colour) goes with them through a stock
+// into another drawing: each record read names the same values, whatever
+// entry numbers either drawing gives them; a figure made here keeps none.
+// A stock without them (written before they went with it, or by another
+// program) brings its figures as the program's own, a text's kept height
+// dropped with the rest.
+TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
+{
+    model::FigureKept jww;
+    jww.jwwHead = true;
+    jww.jwwPenStyle = 11;
+    jww.jwwPenColor = 12;
+    jww.jwwFlags = 0x4800;
+    jww.jwwCurveGroup = 93;
+    model::FigureKept dxf;
+    dxf.dxfColour = true;
+    dxf.dxfColourNumber = 30;
+    dxf.dxfPen = 2;
+    dxf.dxfTrueColour = 0x1123456;
+    model::FigureKeptTable from;
+    Rdata a = Line(0, 0, 1, 1), b = Line(1, 1, 2, 2), made = Line(2, 2, 3, 3);
+    b.kept = from.intern(dxf);
+    a.kept = from.intern(jww);
+    made.peerText = PeerDxfTextKept;
+    StockWriter sw;
+    {
+        TDDGObject o(sw.clip);
+        for (const Rdata* r : {&a, &b, &made})
+            o.DataInput(*r, 3, 0, 0, 0, 1, 1, sw.scales, sw.styles, from.of(*r));
+        o.CopyToClipBoad(0);
+    }
+    const QByteArray written = sw.block();
+
+    TDDGObject in(sw.clip);
+    in.DataOutput(TRRmoziretu2{}, 0);
+    ReadBack rb = ReadFromM(in);
+    ASSERT_TRUE(rb.ok);
+    ASSERT_EQ(rb.records.size(), 3u);
+    model::FigureKeptTable to;
+    to.intern(dxf); // the other drawing numbers its entries its own way
+    model::AdoptKeptEntries(to, in.keptValues(), rb.records);
+    EXPECT_TRUE(to.of(rb.records[0]) == jww);
+    EXPECT_TRUE(to.of(rb.records[1]) == dxf);
+    EXPECT_EQ(rb.records[1].kept, 1u);
+    EXPECT_EQ(rb.records[2].kept, 0u);
+    EXPECT_EQ(rb.records[2].peerText, PeerDxfTextKept);
+
+    for (const qsizetype cut : {qsizetype(kKeptBlock + 3 * kKeptEntry), qsizetype(kKeptEntry)}) {
+        SCOPED_TRACE(cut);
+        sw.put(written.chopped(cut));
+        TDDGObject old(sw.clip);
+        old.DataOutput(TRRmoziretu2{}, 0);
+        ReadBack ob = ReadFromM(old);
+        ASSERT_EQ(ob.records.size(), 3u) << "the figures come, as the program's own";
+        for (const Rdata& r : ob.records) {
+            EXPECT_EQ(r.kept, 0u);
+            EXPECT_EQ(r.peerText, 0);
+        }
+    }
+}
+
 // ---- Damaged and hostile stocks ----
 
 namespace {
@@ -642,7 +712,7 @@ TEST(ClipboardDamagedStock, BadCountsAndShortBlocksAreRefusedWhole)
              SetI32(b, strings + 4, 1000);
              return b;
          }},
-        {"ends inside a string", [&] { return sound.left(sound.size() - 1); }},
+        {"ends inside a string", [&] { return sound.left(qsizetype(strings) + 4 + 4 + 3); }},
     };
     for (const Case& c : cases) {
         StockWriter sw;

@@ -101,11 +101,10 @@ inline Rdata Text(Tdrawinp& store, const QString& str, uint8_t glp = 0, uint8_t 
 // byte that a copy loses.
 inline void FillPadding(Rdata& r, uint8_t v)
 {
-    r.peerTyp = v;
-    r.peerFlg = static_cast<uint16_t>(v * 257);
-    r.peerHead = v;
-    r.head_pad = v;
-    r.peerCol = static_cast<uint16_t>(v * 257);
+    r.peerText = v;
+    r.head_pad[0] = v;
+    r.head_pad[1] = v;
+    r.kept = v * 0x01010101u;
     r.atu = v;
     switch (r.ztyp) {
     case DrMozi:

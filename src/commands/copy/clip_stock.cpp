@@ -97,6 +97,8 @@ bool ReadStock(TcadBox& box, TDDGObject& stock, std::vector<Rdata>& records, QSt
     for (Rdata& r : records)
         if (!model::ReadRdataImage(rd, r))
             return false;
+    // What the figures keep of their files becomes the drawing's.
+    model::AdoptKeptEntries(box.MyDraw1->FKept, stock.keptValues(), records);
     return model::ReadStockStrings(rd, texts);
 }
 
@@ -261,6 +263,7 @@ void Ryzukei_Get(TcadBox& box, const QString& SelectFileName, uint8_t, uint8_t, 
             records.push_back(r);
 
     Tdrawinp& store = *box.MyDraw1;
+    model::AdoptKeptEntries(store.FKept, file.kept, records);
     store.CopyData_cls();
     int32_t sNO = 0;
     for (Rdata r : records) {

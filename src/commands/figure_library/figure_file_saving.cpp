@@ -124,7 +124,7 @@ bool ZukeiHozonziko(TcadBox& box, const QString& Fname, bool han)
     TMzukeiFileObj file;
     const double scale = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
     figure_library::ForEachMarkedEditable(store, [&](const Rdata& f) {
-        file.DataInput(f, base.x, base.y, scale, store.FStrList, box.FMyMoziRetu);
+        file.DataInput(f, base.x, base.y, scale, store.FStrList, box.FMyMoziRetu, store.FKept.of(f));
     });
     QString reason;
     const FigureFileSaveResult saved = file.Zukei_Save(Fname, &reason);

@@ -371,7 +371,7 @@ std::optional<ExpansionCount> BlockExpansion::Count(const std::vector<StagedItem
     return counted;
 }
 
-void Inherit(const Inheritance& from, StagedItem& it)
+void Inherit(model::FigureKeptTable& kept, const Inheritance& from, StagedItem& it)
 {
     Rdata& d = it.d;
     if (from.allOnLayer || it.layerZero) {
@@ -399,7 +399,7 @@ void Inherit(const Inheritance& from, StagedItem& it)
         } else if (d.ztyp != DrMozi || col != 0) {
             d.col = col;
         }
-        KeepColour(d, number, byLayer, trueColour);
+        KeepColour(kept, d, number, byLayer, trueColour);
     }
     if (d.ztyp != DrMozi &&
         (it.typFrom == AttributeByBlock || (byLayerZero && it.typFrom == AttributeByLayer))) {

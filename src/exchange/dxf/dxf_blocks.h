@@ -13,6 +13,7 @@
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/geometry/arc_images.h"
 #include "kernel/geometry/points.h"
+#include "model/figure_kept.h"
 #include "model/rdata.h"
 
 #include <QByteArray>
@@ -131,7 +132,7 @@ inline uint8_t LineTypeInRange(uint8_t typ) { return typ >= 1 && typ <= 9 ? typ 
 
 // A figure of a block as its insertion places it, and what an insertion
 // inside a block gives in turn, from what the insertion placing them gives.
-void Inherit(const Inheritance& from, StagedItem& it);
+void Inherit(model::FigureKeptTable& kept, const Inheritance& from, StagedItem& it);
 Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins);
 
 struct BlockDefinition {
@@ -195,8 +196,10 @@ struct ExpansionCount {
 // asked: what it learns of a definition in one call serves the next.
 class BlockExpansion {
 public:
-    BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts)
-        : defs_(defs), inserts_(inserts)
+    // What the figures inheriting an insertion's colour keep goes to `kept`.
+    BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts,
+                   model::FigureKeptTable& kept)
+        : defs_(defs), inserts_(inserts), kept_(kept)
     {
     }
 
@@ -241,6 +244,7 @@ private:
 
     const std::vector<BlockDefinition>& defs_;
     const std::vector<Insertion>& inserts_;
+    model::FigureKeptTable& kept_;
     mutable std::vector<char> marks_;
     // What each definition counted makes, made < 0 for one not counted (or
     // counted where it met a definition being expanded, which its count
@@ -276,7 +280,7 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         if (it.insert < 0) {
             if (f.given.active) {
                 StagedItem placed = it;
-                Inherit(f.given, placed);
+                Inherit(kept_, f.given, placed);
                 visit(placed, f.at);
             } else {
                 visit(it, f.at);

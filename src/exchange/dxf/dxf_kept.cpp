@@ -10,17 +10,13 @@
 
 namespace dxf {
 
-// The colour rides in the peer's head: the number, the by-layer bit and the
-// pen in `peerCol`, the true colour's red in `peerTyp` and its green and
-// blue in `peerFlg`. A text's height is a double in the eight bytes of
+// The colour is an entry of the store's table of kept values. A text's height is a double in the eight bytes of
 // `m_h` and `m_w`, its style and alignment groups in `m_pt`, its alignment
 // point in `mz1` and `mz2`; its width factor, where it is a decimal of one
 // to four places, its digits in the two bytes of `text_pad` and its places,
 // less one, in the top two bits of `m_pt`.
 namespace {
 
-constexpr uint16_t kByLayerBit = 0x100;
-constexpr int kPenShift = 9;
 constexpr int32_t kStyleHeightShift = 8, kHorizontalShift = 24, kVerticalShift = 27;
 constexpr int32_t kAlignedBit = 1 << 29;
 constexpr int kPlacesShift = 30;
@@ -48,44 +44,39 @@ static_assert(sizeof(Rdata::text_pad) == sizeof(uint16_t));
 
 } // namespace
 
-void KeepColour(Rdata& d, int number, bool byLayer, uint32_t trueColour)
+void KeepColour(model::FigureKeptTable& kept, Rdata& d, int number, bool byLayer, uint32_t trueColour)
 {
-    d.peerHead = uint8_t(d.peerHead | PeerDxfColourKept);
-    d.peerCol = uint16_t((number >= 1 && number <= 255 ? number : 0) | (byLayer ? kByLayerBit : 0) |
-                         (d.col & 15) << kPenShift);
-    if ((trueColour & kTrueColourSet) != 0) {
-        d.peerHead = uint8_t(d.peerHead | PeerDxfTrueColourKept);
-        d.peerTyp = uint8_t(trueColour >> 16);
-        d.peerFlg = uint16_t(trueColour & 0xFFFF);
-    } else {
-        d.peerHead = uint8_t(d.peerHead & ~PeerDxfTrueColourKept);
-        d.peerTyp = 0;
-        d.peerFlg = 0;
-    }
+    kept.update(d, [&](model::FigureKept& k) {
+        k.dxfColour = true;
+        k.dxfColourNumber = uint8_t(number >= 1 && number <= 255 ? number : 0);
+        k.dxfByLayer = byLayer;
+        k.dxfPen = uint8_t(d.col & 15);
+        k.dxfTrueColour = (trueColour & kTrueColourSet) != 0 ? (kTrueColourSet | (trueColour & 0xFFFFFF)) : 0;
+    });
 }
 
-void KeepColourOf(Rdata& d, const KindAttributes& a)
+void KeepColourOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& a)
 {
-    KeepColour(d, a.number, a.colFrom == AttributeByLayer, a.trueColour);
+    KeepColour(kept, d, a.number, a.colFrom == AttributeByLayer, a.trueColour);
 }
 
-std::optional<KeptColour> KeptColourOf(const Rdata& d)
+std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const Rdata& d)
 {
-    if ((d.peerHead & PeerDxfColourKept) == 0 || (d.peerHead & PeerHeadKept) != 0)
+    const model::FigureKept& k = kept.of(d);
+    if (!k.dxfColour || k.jwwHead)
         return std::nullopt;
     KeptColour c;
-    c.number = d.peerCol & 0xFF;
-    c.byLayer = (d.peerCol & kByLayerBit) != 0;
-    c.pen = uint8_t(d.peerCol >> kPenShift & 15);
-    if ((d.peerHead & PeerDxfTrueColourKept) != 0)
-        c.trueColour = kTrueColourSet | uint32_t(d.peerTyp) << 16 | d.peerFlg;
+    c.number = k.dxfColourNumber;
+    c.byLayer = k.dxfByLayer;
+    c.pen = k.dxfPen;
+    c.trueColour = k.dxfTrueColour;
     return c;
 }
 
 void KeepText(Rdata& d, double height, double widthFactor, bool aligned, uint8_t horizontal, uint8_t vertical,
               Tpointdbl point)
 {
-    d.peerHead = uint8_t(d.peerHead | PeerDxfTextKept);
+    d.peerText = uint8_t(d.peerText | PeerDxfTextKept);
     static_assert(offsetof(Rdata, m_w) == offsetof(Rdata, m_h) + sizeof(int32_t));
     std::memcpy(&d.m_h, &height, sizeof height);
     const auto [digits, places] = FactorDigits(widthFactor);
@@ -108,7 +99,7 @@ void CarryKeptWidthFactor(Rdata& to, const Rdata& from)
 
 std::optional<KeptText> KeptTextOf(const Rdata& d)
 {
-    if (d.ztyp != DrMozi || (d.peerHead & PeerDxfTextKept) == 0 || d.mdmy1 != 0)
+    if (d.ztyp != DrMozi || (d.peerText & PeerDxfTextKept) == 0 || d.mdmy1 != 0)
         return std::nullopt;
     KeptText t;
     std::memcpy(&t.height, &d.m_h, sizeof t.height);

@@ -10,6 +10,7 @@
 // here goes out as the program's own figures do.
 
 #include "kernel/geometry/points.h"
+#include "model/figure_kept.h"
 #include "model/rdata.h"
 
 #include <cstdint>
@@ -29,12 +30,12 @@ struct KeptColour {
     uint8_t pen = 0; // the pen the figure was read in
 };
 
-// Keeps the colour on the figure, with the pen it has now.
-void KeepColour(Rdata& d, int number, bool byLayer, uint32_t trueColour);
+// Keeps the colour for the figure in `kept`, with the pen it has now.
+void KeepColour(model::FigureKeptTable& kept, Rdata& d, int number, bool byLayer, uint32_t trueColour);
 // Keeps the colour of an entity's attributes.
-void KeepColourOf(Rdata& d, const KindAttributes& a);
-// The colour the figure keeps; none for a figure not read so.
-std::optional<KeptColour> KeptColourOf(const Rdata& d);
+void KeepColourOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& a);
+// The colour the figure keeps in `kept`; none for a figure not read so.
+std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const Rdata& d);
 
 // A text's size and alignment as its file gave them: its height on the
 // paper and its width factor (0 where none is kept: the factors kept are

@@ -212,6 +212,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     const auto dropStaged = [this] {
         figures.clear();
         texts.clear();
+        figureKept = model::FigureKeptTable{};
         layers.clear();
         notRead.clear();
         externalReferences.clear();
@@ -219,7 +220,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         inventory = {};
     };
 
-    FigureStage stage(figures, texts, notRead);
+    FigureStage stage(figures, texts, figureKept, notRead);
     insUnits = 0;
     const PaperSize sheetSize = Papa_Size(_Papa_no);
     stage.extents = &extents;
@@ -456,7 +457,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.y1 = y;
             d.x2 = x2;
             d.y2 = y2;
-            KeepColourOf(d, lineAttributes);
+            KeepColourOf(stage.kept, d, lineAttributes);
             stage.stagedBox.add(x, y);
             stage.stagedBox.add(x2, y2);
             tally(rows[kLineKind]);
@@ -698,7 +699,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     ResolveDefinitions(inserts, blockByName);
     DrawArrowsWithoutBlocks(blocks, inserts, notRead);
     stage.flattenBlockCurves();
-    const BlockExpansion expansion(blocks, inserts);
+    const BlockExpansion expansion(blocks, inserts, figureKept);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[QLatin1String(ins.kind)];
@@ -737,6 +738,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         refusal_ = Refusal::Expansion;
         figures.clear();
         texts.clear();
+        figureKept = model::FigureKeptTable{};
         layers.clear();
         notRead.clear();
         externalReferences.clear();
@@ -1117,6 +1119,7 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
                                  platform::MsgKind::Error, platform::MbYes);
         figures.clear();
         texts.clear();
+        figureKept = model::FigureKeptTable{};
         layers.clear();
         notRead.clear();
         externalReferences.clear();
@@ -1168,6 +1171,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     Mycadbox.FMyMoziRetu = styles;
 
     Tdrawinp& store = *Mycadbox.MyDraw1;
+    model::AdoptKeptEntries(store.FKept, figureKept, figures);
     // A drawing without texts is moved into the store whole; otherwise
     // each text is added with its string, in its place among the rest.
     // Every text staged has its string: without strings there is none.

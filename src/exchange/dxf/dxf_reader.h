@@ -57,6 +57,7 @@
 #include "exchange/dxf/dxf_not_read.h"
 #include "exchange/dxf/dxf_text_styles.h"
 #include "platform/tcolor.h"
+#include "model/figure_kept.h"
 #include "model/layer_tables.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -196,6 +197,9 @@ public:
     RRead_Check layerStates = FilledReadCheck(LayerEditable);
     std::vector<Rdata> figures;     // in file order; texts index `texts`
     QStringList texts;
+    // What the figures keep of the file, which their `kept` names; the
+    // drawing's store takes the entries with the figures.
+    model::FigureKeptTable figureKept;
     bool utf8 = false; // the values were read as UTF-8
     // The entities of the file that stand for figures this reader does not
     // convert, by kind: filled where an entity is skipped, so that a kind

@@ -297,7 +297,7 @@ Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
     // The entity's colour, for a figure in the pen it gives; a figure the
     // reader draws in a pen of its own choosing keeps none.
     if (attributes != nullptr && attributes->col == col)
-        KeepColourOf(d, *attributes);
+        KeepColourOf(kept, d, *attributes);
     return d;
 }
 
@@ -377,7 +377,7 @@ bool FigureStage::segmentOrBand(PolylinePoint a, PolylinePoint b, const Polyline
 Rdata FigureStage::solidOf(const KindAttributes& a) const
 {
     Rdata d = record(Drsankaku, LineTypeInRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
-    KeepColourOf(d, a);
+    KeepColourOf(kept, d, a);
     if ((a.trueColour & kTrueColourSet) != 0 || a.number >= kFirstOwnDxfColour) {
         d.psolid = SolidOwnColour;
         d.pdmy1 = (a.trueColour & kTrueColourSet) != 0 ? TrueColourRgb(a.trueColour) : DxfColourRgb(a.number);

@@ -199,8 +199,9 @@ struct StagedLacks {
 
 class FigureStage {
 public:
-    FigureStage(std::vector<Rdata>& figures, QStringList& texts, std::map<QString, int64_t>& notRead)
-        : figures(figures), texts(texts), notRead(notRead)
+    FigureStage(std::vector<Rdata>& figures, QStringList& texts, model::FigureKeptTable& kept,
+                std::map<QString, int64_t>& notRead)
+        : figures(figures), texts(texts), kept(kept), notRead(notRead)
     {
     }
     // Everything staged by a scan, dropped for the next.
@@ -208,6 +209,7 @@ public:
 
     std::vector<Rdata>& figures;
     QStringList& texts;
+    model::FigureKeptTable& kept;
     std::map<QString, int64_t>& notRead;
     std::vector<TopText> topTexts;
     std::vector<TopInsert> topInserts;

@@ -363,11 +363,16 @@ void TDXF1::Style_Out(platform::PieceWriter& F) const
     p.text(0, "ENDTAB");
 }
 
+std::optional<KeptColour> TDXF1::keptColour(const Rdata& d) const
+{
+    return figureKept != nullptr ? KeptColourOf(*figureKept, d) : std::nullopt;
+}
+
 WrittenColour TDXF1::colourOf(const Rdata& d, int pen) const
 {
     // A partner's figure in the colour it came in while it shows in the pen
     // it was read in: by its layer where its layer still has that colour.
-    if (const std::optional<KeptColour> k = KeptColourOf(d); k && k->pen == pen) {
+    if (const std::optional<KeptColour> k = keptColour(d); k && k->pen == pen) {
         const auto i = size_t((d.glp & 15) * 16 + (d.lay & 15));
         if (k->byLayer && layersKept.fromDxf && layersKept.colour[i] == k->number &&
             layersKept.trueColour[i] == k->trueColour)
@@ -631,7 +636,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             // A solid of a partner's colour in it; one of its own colour from
             // another peer in the nearest number that is no pen's.
             WrittenColour C = colourOf(d, d.col);
-            if (!KeptColourOf(d) && d.psolid == SolidOwnColour)
+            if (!keptColour(d) && d.psolid == SolidOwnColour)
                 C = {NearestDxfColour(SolidRgb(d)), 0};
             Pairs::Line o = plain.many(10, names);
             o.put("0\r\nSOLID\r\n8\r\n");

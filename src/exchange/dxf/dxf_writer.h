@@ -16,6 +16,7 @@
 // replaces the target only once it is whole, so a failed write leaves the
 // previous file whole.
 
+#include "exchange/dxf/dxf_kept.h"
 #include "exchange/dxf/dxf_layer_names.h"
 #include "model/document_settings.h"
 #include "model/file_inventory.h"
@@ -96,6 +97,10 @@ public:
     // The header settings of the DXF file the drawing was read from that go
     // back as they came; a new drawing's writes the program's own.
     DxfHeaderKept headerKept;
+    // What the figures keep of the files they came from (the store's
+    // table): a partner's figure goes back in its own colour. Without it
+    // every figure goes out in the colour of its pen.
+    const model::FigureKeptTable* figureKept = nullptr;
     // What the last write left out or could not write as the drawing holds
     // it, for the save's report: the figures of hidden layers by layer,
     // with the names the layers were written under, the auxiliary lines,
@@ -122,6 +127,7 @@ private:
     bool writtenHidden(int g, int l) const;
     // The colour a figure shown in `pen` goes out in.
     WrittenColour colourOf(const Rdata& d, int pen) const;
+    std::optional<KeptColour> keptColour(const Rdata& d) const;
 
     std::array<double, 16> Gp_Scale{};
     uint8_t Grupe_No = 0;

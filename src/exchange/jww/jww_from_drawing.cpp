@@ -47,18 +47,13 @@ uint16_t MojiCol_Jww(const DocumentSettings& c, int n)
     return StylePen(c.Pen_color, c.FMyMoziRetu, n, 8);
 }
 
-bool PeerKept(const Rdata& r)
+// The pen `pen` of a figure read from a file (`k` what it keeps): the
+// file's own where the drawing shows that pen as `pen` (a pen beyond the
+// drawing's), so that a figure nobody changed goes back as it came.
+uint16_t KeptPen(const model::FigureKept& k, const Rdata& r, uint16_t pen, uint16_t (*shown)(uint16_t))
 {
-    return (r.peerHead & PeerHeadKept) != 0;
-}
-
-// The pen `pen` of a figure read from a file: the file's own where the
-// drawing shows that pen as `pen` (a pen beyond the drawing's), so that a
-// figure nobody changed goes back as it came.
-uint16_t KeptPen(const Rdata& r, uint16_t pen, uint16_t (*shown)(uint16_t))
-{
-    if (PeerKept(r) && shown(r.peerCol) == r.col)
-        return r.peerCol;
+    if (k.jwwHead && shown(k.jwwPenColor) == r.col)
+        return k.jwwPenColor;
     return pen;
 }
 
@@ -69,10 +64,10 @@ uint16_t FigurePenShown(uint16_t filePen)
 
 // A text's pen (TextPen): where that is the text's own, the file's own
 // pen it was read with.
-uint16_t JwwTextPen(const DocumentSettings& c, const Rdata& r)
+uint16_t JwwTextPen(const DocumentSettings& c, const model::FigureKept& k, const Rdata& r)
 {
     const uint16_t pen = TextPen(c.Pen_color, c.FMyMoziRetu, r, 8);
-    return pen == r.col ? KeptPen(r, pen, MojiCol_Henkan) : pen;
+    return pen == r.col ? KeptPen(k, r, pen, MojiCol_Henkan) : pen;
 }
 
 // Whether a point goes back with the code, turn and scale of its style 100.
@@ -85,33 +80,36 @@ bool PointFigureKept(const Rdata& r)
 // the drawing showed it with (one without a pattern is shown as 1). A
 // point of style 100 that lacks its code, turn and scale (a drawing saved
 // before they were kept) goes back as the plain point the drawing holds.
-uint16_t PenStyle(const Rdata& r)
+uint16_t PenStyle(const model::FigureKept& k, const Rdata& r)
 {
     const bool lacking =
-        r.ztyp == DrTen && r.peerTyp == JwwSpecialPointStyle && !PointFigureKept(r);
-    if (PeerKept(r) && !lacking && r.typ == Typ_Henkan(r.peerTyp))
-        return r.peerTyp;
+        r.ztyp == DrTen && k.jwwPenStyle == JwwSpecialPointStyle && !PointFigureKept(r);
+    if (k.jwwHead && !lacking && r.typ == Typ_Henkan(k.jwwPenStyle))
+        return k.jwwPenStyle;
     return r.typ;
 }
 
-CData Head(const Rdata& r, uint16_t pen)
+// The head of the record of `r`, which keeps `k`: a figure read from a file
+// goes back with its flag word and curve attribute; one made here has none.
+CData Head(const model::FigureKept& k, const Rdata& r, uint16_t pen)
 {
     CData h;
-    h.m_nPenStyle = PenStyle(r);
+    h.m_lGroup = k.jwwHead ? k.jwwCurveGroup : 0;
+    h.m_nPenStyle = PenStyle(k, r);
     h.m_nPenColor = pen;
     // The width the figure was read with; 1, the pen's, for one made here.
-    h.m_nPenWidth = (r.peerHead & PeerWidthKept) != 0 || r.atu != 0 ? r.atu : 1;
+    h.m_nPenWidth = k.jwwWidth || r.atu != 0 ? r.atu : 1;
     h.m_nLayer = r.lay;
     h.m_nGLayer = r.glp;
-    h.m_sFlg = PeerKept(r) ? r.peerFlg : 0;
+    h.m_sFlg = k.jwwHead ? k.jwwFlags : 0;
     return h;
 }
 
 // Pens 9 and above have no place among the file's pens 1-8 of figures made
 // here; one read from a file keeps its own.
-uint16_t FigurePen(const Rdata& r)
+uint16_t FigurePen(const model::FigureKept& k, const Rdata& r)
 {
-    return KeptPen(r, MojiCol_Henkan(r.col), FigurePenShown);
+    return KeptPen(k, r, MojiCol_Henkan(r.col), FigurePenShown);
 }
 
 // Whether the drawing goes back with the text kinds of the JWW file it was
@@ -280,10 +278,11 @@ void KeepFileHeader(const JWWHead& read, JwwDrawingParts drawing)
 
 namespace {
 
-CDataEnko Arc(const Rdata& r, PaperHalf d)
+CDataEnko Arc(const model::FigureKeptTable& kept, const Rdata& r, PaperHalf d)
 {
     CDataEnko e;
-    e.Root = Head(r, FigurePen(r));
+    const model::FigureKept& k = kept.of(r);
+    e.Root = Head(k, r, FigurePen(k, r));
     e.m_start_x = r.ex1 + d.x;
     e.m_start_y = r.ey1 + d.y;
     e.m_dHankei = r.r;
@@ -323,7 +322,8 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fi
     const DocumentSettings& c = src.canvas;
     const QString& text = src.store.FStrList[r.s];
     CDataMoji m;
-    m.Root = Head(r, JwwTextPen(c, r));
+    const model::FigureKept& k = src.store.FKept.of(r);
+    m.Root = Head(k, r, JwwTextPen(c, k, r));
     // The vertical flag in the low byte of the word the text was read with.
     m.Root.m_sFlg = static_cast<uint16_t>((m.Root.m_sFlg & 0xFF00) | r.y_t);
     m.m_start_x = r.mx1 + d.x;
@@ -352,10 +352,11 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fi
     return m;
 }
 
-CDataSen Line(const Rdata& r, PaperHalf d)
+CDataSen Line(const model::FigureKeptTable& kept, const Rdata& r, PaperHalf d)
 {
     CDataSen s;
-    s.Root = Head(r, FigurePen(r));
+    const model::FigureKept& k = kept.of(r);
+    s.Root = Head(k, r, FigurePen(k, r));
     s.m_start_x = r.x1 + d.x;
     s.m_start_y = r.y1 + d.y;
     s.m_end_x = r.x2 + d.x;
@@ -363,10 +364,11 @@ CDataSen Line(const Rdata& r, PaperHalf d)
     return s;
 }
 
-CDataTen Point(const Rdata& r, PaperHalf d)
+CDataTen Point(const model::FigureKeptTable& kept, const Rdata& r, PaperHalf d)
 {
     CDataTen p;
-    p.Root = Head(r, FigurePen(r));
+    const model::FigureKept& k = kept.of(r);
+    p.Root = Head(k, r, FigurePen(k, r));
     p.m_start_x = r.tx1 + d.x;
     p.m_start_y = r.ty1 + d.y;
     // A temporary point, which does not print, stays one.
@@ -399,20 +401,21 @@ namespace {
 // A solid record of a solid triangle, or of the two halves of a
 // quadrilateral: the colour number and line type byte it was read with, its
 // own colour when it has one.
-CDataSolid SolidRecord(const Rdata& r, const Rdata* second, PaperHalf d)
+CDataSolid SolidRecord(const model::FigureKeptTable& table, const Rdata& r, const Rdata* second, PaperHalf d)
 {
     CDataSolid s;
+    const model::FigureKept& k = table.of(r);
     // The file's colour number while the solid is shown in the pen it was
     // read with; a pen given here is the one written.
     const bool kept = r.pscol != 0 && Col_Henkan(r.pscol) == r.col;
-    uint16_t pen = kept ? r.pscol : FigurePen(r);
+    uint16_t pen = kept ? r.pscol : FigurePen(k, r);
     if (r.psolid == SolidOwnColour) {
         pen = JwwSolidOwnColourPen;
         s.m_Color = r.pdmy1 >= 0 && r.pdmy1 <= 0xFFFFFFFF ? static_cast<uint32_t>(r.pdmy1) : 0;
     } else if (pen == JwwSolidOwnColourPen) {
-        pen = FigurePen(r); // no colour of its own to go with it
+        pen = FigurePen(k, r); // no colour of its own to go with it
     }
-    s.Root = Head(r, pen);
+    s.Root = Head(k, r, pen);
     if (r.pflg2 != 0)
         s.Root.m_nPenStyle = r.pflg2;
     const Rdata& last = second != nullptr ? *second : r;
@@ -438,10 +441,10 @@ std::vector<CDataSolid> Solids(const Tdrawinp& store, PaperHalf d)
         if (r.ztyp != Drsankaku)
             continue;
         if (i + 1 < n && SolidSecondHalfOf(r, store.Fdata[i + 1])) {
-            out.push_back(SolidRecord(r, &store.Fdata[i + 1], d));
+            out.push_back(SolidRecord(store.FKept, r, &store.Fdata[i + 1], d));
             ++i;
         } else {
-            out.push_back(SolidRecord(r, nullptr, d));
+            out.push_back(SolidRecord(store.FKept, r, nullptr, d));
         }
     }
     return out;
@@ -475,13 +478,13 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
     for (const Rdata& r : src.store.Fdata) {
         switch (r.ztyp) {
         case DrSen:
-            doc.JwwSen.push_back(Line(r, d));
+            doc.JwwSen.push_back(Line(src.store.FKept, r, d));
             break;
         case Dren:
-            doc.JwwEnko.push_back(Arc(r, d));
+            doc.JwwEnko.push_back(Arc(src.store.FKept, r, d));
             break;
         case DrTen:
-            doc.JwwTen.push_back(Point(r, d));
+            doc.JwwTen.push_back(Point(src.store.FKept, r, d));
             break;
         case DrMozi:
             if (TextKept(r, src))
@@ -562,11 +565,11 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
                 Refuse(why);
             JwObjectWriter& objects = file.objects();
             for (const int32_t k : of[DrSen])
-                objects.write(Line(store.Fdata[static_cast<size_t>(k)], d));
+                objects.write(Line(store.FKept, store.Fdata[static_cast<size_t>(k)], d));
             for (const int32_t k : of[Dren])
-                objects.write(Arc(store.Fdata[static_cast<size_t>(k)], d));
+                objects.write(Arc(store.FKept, store.Fdata[static_cast<size_t>(k)], d));
             for (const int32_t k : of[DrTen])
-                objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
+                objects.write(Point(store.FKept, store.Fdata[static_cast<size_t>(k)], d));
             for (const int32_t k : of[DrMozi])
                 objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
             for (const CDataMoji& m : kept)
@@ -591,7 +594,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         for (size_t k = 0; k < n; ++k) {
             const Rdata& r = store.Fdata[k];
             if (r.ztyp == DrSen) {
-                objects.write(Line(r, d));
+                objects.write(Line(store.FKept, r, d));
                 ++lines;
             } else if (hasRecord(r)) {
                 of[r.ztyp].push_back(static_cast<int32_t>(k));
@@ -599,9 +602,9 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         }
         const std::vector<CDataMoji> kept = KeptSettingTexts(src);
         for (const int32_t k : of[Dren])
-            objects.write(Arc(store.Fdata[static_cast<size_t>(k)], d));
+            objects.write(Arc(store.FKept, store.Fdata[static_cast<size_t>(k)], d));
         for (const int32_t k : of[DrTen])
-            objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
+            objects.write(Point(store.FKept, store.Fdata[static_cast<size_t>(k)], d));
         for (const int32_t k : of[DrMozi])
             objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
         for (const CDataMoji& m : kept)

@@ -58,9 +58,10 @@ Point TurnedThenScaled(Point p, const Placement& t, double degrees)
 }
 
 // A figure's head: pen, line type and print width of its own record, group
-// and layer of the record that places it.
-void SetHead(Rdata& d, ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
-             const CData& place)
+// and layer of the record that places it; what the drawing shows otherwise
+// kept in `kept`.
+void SetHead(model::FigureKeptTable& kept, Rdata& d, ZuDrawType kind, const CData& own, uint16_t penStyle,
+             uint16_t col, const CData& place)
 {
     d.ztyp = kind;
     // The print width rides in the byte the drawing carries unchanged, so
@@ -71,19 +72,24 @@ void SetHead(Rdata& d, ZuDrawType kind, const CData& own, uint16_t penStyle, uin
     d.col = static_cast<uint8_t>(col);
     d.glp = static_cast<uint8_t>(Glp_Henkan(place.m_nGLayer));
     d.lay = static_cast<uint8_t>(Lay_Henkan(place.m_nLayer));
-    // The file's own line type, pen and flags beside the drawing's, for
-    // the save to give back what the drawing shows another way.
-    d.peerTyp = static_cast<uint8_t>(penStyle);
-    d.peerCol = own.m_nPenColor;
-    d.peerFlg = own.m_sFlg;
-    d.peerHead = PeerHeadKept | (widthKept ? PeerWidthKept : 0);
+    // The file's own line type, pen, flags and curve attribute beside the
+    // drawing's, for the save to give back what the drawing shows another
+    // way or not at all.
+    model::FigureKept k;
+    k.jwwHead = true;
+    k.jwwWidth = widthKept;
+    k.jwwPenStyle = static_cast<uint8_t>(penStyle);
+    k.jwwPenColor = own.m_nPenColor;
+    k.jwwFlags = own.m_sFlg;
+    k.jwwCurveGroup = own.m_lGroup;
+    d.kept = kept.intern(k);
 }
 
-Rdata NewFigure(ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
+Rdata NewFigure(model::FigureKeptTable& kept, ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
                 const CData& place)
 {
     Rdata d = FileFigures::Blank;
-    SetHead(d, kind, own, penStyle, col, place);
+    SetHead(kept, d, kind, own, penStyle, col, place);
     return d;
 }
 
@@ -520,7 +526,7 @@ void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
 {
     // Made in its place at the end of the list, not copied there.
     Rdata& d = figures_.next();
-    SetHead(d, DrSen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    SetHead(out_.store.FKept, d, DrSen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d)) {
         figures_.keepLast(false);
         return;
@@ -551,7 +557,7 @@ void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
         return;
     if (h.flag.m_sFlg == PointSkipFlag)
         return;
-    Rdata d = NewFigure(DrTen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    Rdata d = NewFigure(out_.store.FKept, DrTen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
     Point q{p.m_start_x, p.m_start_y};
@@ -579,7 +585,7 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
 {
     if (e.m_bZenEnFlg > 0xFFFF)
         Refuse(QStringLiteral("円の全円フラグ %1 は扱えません（65535 まで）。").arg(e.m_bZenEnFlg));
-    Rdata d = NewFigure(Dren, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    Rdata d = NewFigure(out_.store.FKept, Dren, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
 
@@ -622,11 +628,11 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
 void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t)
 {
     Rdata d =
-        NewFigure(DrMozi, h.own, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
+        NewFigure(out_.store.FKept, DrMozi, h.own, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
     // The whole word goes back with the text, its low byte from y_t.
-    d.peerFlg = h.flag.m_sFlg;
+    out_.store.FKept.update(d, [&](model::FigureKept& k) { k.jwwFlags = h.flag.m_sFlg; });
     if (t.block) {
         if (h.flag.m_sFlg > 255)
             Refuse(QStringLiteral("ブロックの文字のフラグ %1 は扱えません（255 まで）。")
@@ -690,7 +696,7 @@ void Conversion::Sunpou(const CDataSunpou& s, const Placement& t)
 
 void Conversion::Solid(const CDataSolid& s, const Heads& h, const Placement& t)
 {
-    Rdata d = NewFigure(Drsankaku, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    Rdata d = NewFigure(out_.store.FKept, Drsankaku, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
     // What the file gave is kept for the save: its colour number and line

@@ -193,6 +193,9 @@ bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QStri
     }
     LAll_Data = std::move(file.Zu_Data);
     for (Rdata& d : LAll_Data) {
+        // A library figure comes as the program's own: what its records
+        // keep names the file's entries, which no drawing holds.
+        d.kept = 0;
         if (!current)
             d = Kyudata_Set(d);
         WidenBy(d);

@@ -35,6 +35,7 @@ struct Parsed {
     bool isOld = false;
     std::vector<Rdata> Zu_Data;
     QStringList SList;
+    model::FigureKeptTable kept;
 };
 
 // A wide string of the current layout: its byte length must be even and
@@ -173,9 +174,12 @@ const char* ParseFile(QByteArrayView bytes, FigureFileLayout layout, Parsed& p)
         }
     }
 
-    // A file that ends with its records has no texts.
-    if (rd.atEnd())
+    // A file that ends with its records has no texts, nor kept values.
+    if (rd.atEnd()) {
+        if (layout == FigureFileLayout::Current)
+            model::ReadKeptEntries(rd, p.kept, p.Zu_Data);
         return nullptr;
+    }
     const uint16_t count = rd.u16();
     if (!rd.ok())
         return "the file ends inside its text count";
@@ -186,6 +190,10 @@ const char* ParseFile(QByteArrayView bytes, FigureFileLayout layout, Parsed& p)
             return "the file ends inside its texts, or a text's length is damaged";
         p.SList.push_back(std::move(t));
     }
+    // Kept values cut short are read as none: the figures come as the
+    // program's own.
+    if (layout == FigureFileLayout::Current)
+        model::ReadKeptEntries(rd, p.kept, p.Zu_Data);
     return nullptr;
 }
 
@@ -205,11 +213,13 @@ void TMzukeiFileObj::Cls()
 {
     kazu = 0;
     SList.clear();
+    keptWritten.clear();
     M = platform::ByteWriter();
 }
 
 void TMzukeiFileObj::DataInput(const Rdata& _Rec, double _point_x, double _point_y, double _Scale,
-                               const QStringList& _StrList, const TRRmoziretu2& _Mymoziretu)
+                               const QStringList& _StrList, const TRRmoziretu2& _Mymoziretu,
+                               const model::FigureKept& kept)
 {
     if (kazu == 0) {
         Scale = _Scale;
@@ -229,7 +239,9 @@ void TMzukeiFileObj::DataInput(const Rdata& _Rec, double _point_x, double _point
         SList.push_back(r.s >= 0 && r.s < _StrList.size() ? _StrList[r.s] : QString());
         r.s = static_cast<int32_t>(SList.size() - 1);
     }
+    r.kept = 0; // the entries follow the texts
     model::WriteRdataImage(M, r);
+    keptWritten.push_back(kept);
     ++kazu;
 }
 
@@ -244,6 +256,8 @@ bool TMzukeiFileObj::Zukei_Bytes(QByteArray& out) const
     tail.u16(static_cast<uint16_t>(SList.size()));
     for (const QString& t : SList)
         WriteWideString(tail, t);
+    if (kazu > 0)
+        model::WriteKeptEntries(tail, keptWritten);
     QByteArray file = M.data() + tail.data();
     // Without a record the header was never written: the count alone.
     if (file.size() < 4)
@@ -318,6 +332,7 @@ bool TMzukeiFileObj::Zukei_OpenBytes(QByteArrayView bytes, FigureFileLayout layo
         }
     }
     Zu_Data = std::move(p.Zu_Data);
+    kept = std::move(p.kept);
     SList += p.SList;
     M = platform::ByteWriter();
     return true;
@@ -341,6 +356,7 @@ FigureFileContents TMzukeiFileObj::TakeContents()
     FigureFileContents c;
     c.Zu_Data = std::move(Zu_Data);
     c.SList = std::move(SList);
+    c.kept = std::move(kept);
     c.Scale = Scale;
     c.Mymoziretu = Mymoziretu;
     Zu_Data.clear();

@@ -13,7 +13,9 @@
 //   12  double  base point x, 20 double base point y
 //   28  61 text styles: col, Pcol, PBcol (int32), Haba, takasa (uint16),
 //       Pitch (int16), Futosa, itaric (uint16), fontname, Pfontname (wide)
-//   then N records of 104 bytes, then uint16 S and S wide strings.
+//   then N records of 104 bytes, then uint16 S and S wide strings, then
+//   what the records keep of their files (model/figure_kept.h), which a
+//   reader of the layout before it passes over.
 // A wide string is a uint16 byte length L = 2 (characters + 1), then the
 // text in UTF-16LE and one zero unit. A record keeps every byte of its
 // figure, except that its position is relative to the base point and a
@@ -26,6 +28,7 @@
 // against the bytes there are before it is believed, and a file that holds
 // less than it announces is refused whole.
 
+#include "model/figure_kept.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 #include "platform/byte_io.h"
@@ -43,8 +46,9 @@
 // relative to the file's base point, their texts (a text's `s` indexes
 // SList), the file's scale and its 61 text styles.
 struct FigureFileContents {
-    std::vector<Rdata> Zu_Data;
+    std::vector<Rdata> Zu_Data; // `kept` names an entry of `kept`
     QStringList SList;
+    model::FigureKeptTable kept;
     double Scale = 1;
     TRRmoziretu2 Mymoziretu{};
 };
@@ -91,8 +95,10 @@ public:
     // header with its base point, scale and styles (later calls give the
     // same ones). A text's string, at its `s` in `_StrList`, goes into the
     // file's text list (an empty one for an index the list has not got).
+    // What the figure keeps of its file (`kept`) goes with it.
     void DataInput(const Rdata& _Rec, double _point_x, double _point_y, double _Scale,
-                   const QStringList& _StrList, const TRRmoziretu2& _Mymoziretu);
+                   const QStringList& _StrList, const TRRmoziretu2& _Mymoziretu,
+                   const model::FigureKept& kept = {});
     // The finished file: the texts after the records and the record count
     // in front. With no record it is the four bytes of the count 0. False,
     // `out` untouched, when the texts do not fit their words.
@@ -133,6 +139,8 @@ public:
     double Point_x = 0, Point_y = 0; // the base point, world millimetres
     QStringList SList;
     std::vector<Rdata> Zu_Data;
+    model::FigureKeptTable kept;              // what Zu_Data keep, read
+    std::vector<model::FigureKept> keptWritten; // what the records written keep
     TRRmoziretu2 Mymoziretu{};   // the file's styles
     TRRmoziretu2 Sakimoziretu{}; // the receiving drawing's (".sk3")
 };

@@ -184,6 +184,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, mod
     writer.placement = cad.FDxfPlacement;
     writer.layersKept = cad.FDxfLayers;
     writer.headerKept = cad.FDxfHeader;
+    writer.figureKept = &store.FKept;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

@@ -229,6 +229,9 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
         made.inventory.drop(model::Lack::HeaderSetting);
     else
         made.inventory.drop(model::Lack::FileVersion);
+    // Each figure's curve attribute goes back with it in a JWW file.
+    if (type == DrawingType::Jww)
+        made.inventory.drop(model::Lack::CurveAttributes);
     // A DXF save gives back the insertion base and the points' display of
     // the DXF file the drawing came from.
     if (type == DrawingType::Dxf && w.cadBox1->FDxfHeader.fromDxf) {

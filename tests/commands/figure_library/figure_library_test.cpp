@@ -403,11 +403,13 @@ TEST_F(BasePoint, ASavedFigureReadsBackIntoTheCopyDataAndACutOneIsRefusedWhole)
     EXPECT_EQ(store().FCopydata[0].x1, -10) << "relative to the base point";
     EXPECT_EQ(store().FCopydata[0].x2, 10);
 
-    // A file short of its last record changes nothing and is reported.
+    // A file short of its last record changes nothing and is reported: cut
+    // before what the record keeps (mark, count, one entry: 25 bytes) and
+    // the text count.
     QByteArray bytes = FileBytes(name);
     QFile cut(name);
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    cut.write(bytes.left(bytes.size() - 3));
+    cut.write(bytes.left(bytes.size() - 25 - 2 - 3));
     cut.close();
     platform::MessageBoxRecorder boxes;
     Ryzukei_Get(*box, name, 0, 0, 110000);

@@ -234,19 +234,20 @@ TEST_F(TextCommand, AChangedOrMovedTextKeepsWhatItCarries)
     Rdata& t = store().Fdata[static_cast<size_t>(i)];
     t.typ = 3;
     t.atu = 6;
-    t.peerTyp = 3;
-    t.peerFlg = 0x4800;
-    t.peerCol = 9;
-    t.peerHead = PeerHeadKept | PeerWidthKept;
-    const auto carried = [this](const char* how) {
+    model::FigureKept kept;
+    kept.jwwHead = true;
+    kept.jwwWidth = true;
+    kept.jwwPenStyle = 3;
+    kept.jwwFlags = 0x4800;
+    kept.jwwPenColor = 9;
+    kept.jwwCurveGroup = 77;
+    t.kept = store().FKept.intern(kept);
+    const auto carried = [this, &kept](const char* how) {
         SCOPED_TRACE(how);
         ASSERT_EQ(count(), 1);
         EXPECT_EQ(fig(0).typ, 3);
         EXPECT_EQ(fig(0).atu, 6);
-        EXPECT_EQ(fig(0).peerTyp, 3);
-        EXPECT_EQ(fig(0).peerFlg, 0x4800);
-        EXPECT_EQ(fig(0).peerCol, 9);
-        EXPECT_EQ(fig(0).peerHead, PeerHeadKept | PeerWidthKept);
+        EXPECT_TRUE(store().FKept.of(fig(0)) == kept);
     };
     click(L, 12, 11.5);
     ASSERT_EQ(box->FB_Switch, _Bswitch::on1);

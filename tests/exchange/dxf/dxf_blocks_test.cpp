@@ -90,11 +90,12 @@ TEST(BlockExpansionCount, EachAnswerIsAFreshExpansionsWhateverWasAskedBefore)
                          {5, ExpansionCount{21, 10}},
                          {7, std::nullopt},
                          {3, ExpansionCount{5, 2}}};
-    const BlockExpansion asked(f.defs, f.inserts);
+    model::FigureKeptTable kept;
+    const BlockExpansion asked(f.defs, f.inserts, kept);
     for (const Want& w : want) {
         SCOPED_TRACE(testing::Message() << "insertion " << w.insert);
         const std::vector<StagedItem> top{Inserting(w.insert)};
-        const BlockExpansion fresh(f.defs, f.inserts);
+        const BlockExpansion fresh(f.defs, f.inserts, kept);
         for (const BlockExpansion* e : {&asked, &fresh}) {
             const std::optional<ExpansionCount> got = e->Count(top);
             ASSERT_EQ(got.has_value(), w.count.has_value());

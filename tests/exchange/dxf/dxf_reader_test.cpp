@@ -1670,6 +1670,7 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
     struct Read {
         std::vector<Rdata> figures;
         QStringList texts;
+        model::FigureKeptTable kept;
     };
     // Pairs read ahead on a second thread in pieces of this many, 0 for none.
     const auto read = [&](const QByteArray& bytes, bool fromFile, size_t aheadPairs) {
@@ -1679,12 +1680,16 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
         const bool ok = fromFile ? in.Load(at("plan.dxf"), 2) : in.Parse(bytes, 2);
         EXPECT_TRUE(ok) << in.errorString().toStdString();
         EXPECT_TRUE(in.notRead.empty());
-        return Read{in.figures, in.texts};
+        return Read{in.figures, in.texts, in.figureKept};
     };
     // A definition's text is kept once for all its insertions: the texts
     // are compared by their strings.
     const auto SameFigure = [](const Read& r, const Read& e, size_t i) {
         Rdata a = r.figures[i], b = e.figures[i];
+        // What a figure keeps, by value: each read numbers its entries.
+        if (!(r.kept.of(a) == e.kept.of(b)))
+            return false;
+        a.kept = b.kept = 0;
         if (a.ztyp == DrMozi && b.ztyp == DrMozi) {
             if (r.texts.value(a.s) != e.texts.value(b.s))
                 return false;
@@ -1719,8 +1724,13 @@ void ExpectSameParse(const TDXFin1& a, const TDXFin1& b)
         EXPECT_EQ(a.layers[i].LayBan, b.layers[i].LayBan) << i;
     }
     ASSERT_EQ(a.figures.size(), b.figures.size());
-    for (size_t i = 0; i < a.figures.size(); ++i)
-        ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
+    for (size_t i = 0; i < a.figures.size(); ++i) {
+        // What a figure keeps, by value: each parse numbers its entries.
+        Rdata x = a.figures[i], y = b.figures[i];
+        ASSERT_TRUE(a.figureKept.of(x) == b.figureKept.of(y)) << "what figure " << i << " keeps";
+        x.kept = y.kept = 0;
+        ASSERT_TRUE(SameRecordBytes(x, y)) << i;
+    }
     EXPECT_EQ(a.texts, b.texts);
     EXPECT_EQ(a.notRead, b.notRead);
     EXPECT_TRUE(a.externalReferences == b.externalReferences);

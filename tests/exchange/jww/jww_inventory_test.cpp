@@ -52,9 +52,9 @@ TEST(JwwInventory, APartnersPlanNamesWhatItsDrawingHoldsOtherwise)
 }
 
 // This program's save of it is told for its own, the partner's not; the
-// save opened again names nothing but the header's settings it gave back,
-// which only a save of another kind leaves out (a JWW save drops them
-// from its report).
+// save opened again names nothing but the header's settings and the curve
+// attribute it gave back, which only a save of another kind leaves out (a
+// JWW save drops them from its report).
 TEST(JwwInventory, TheFileThisProgramWroteNamesNothing)
 {
     QTemporaryDir dir;
@@ -75,6 +75,8 @@ TEST(JwwInventory, TheFileThisProgramWroteNamesNothing)
     model::FileInventory named = again.canvas.FSource.inventory;
     EXPECT_TRUE(named.has(model::Lack::HeaderSetting));
     named.drop(model::Lack::HeaderSetting);
+    EXPECT_TRUE(named.has(model::Lack::CurveAttributes)) << "given back with the figure that had it";
+    named.drop(model::Lack::CurveAttributes);
     EXPECT_TRUE(named.empty()) << named.lines().join('|').toStdString();
 
     // A file that is none, or is missing, is taken for another program's.

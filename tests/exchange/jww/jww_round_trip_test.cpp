@@ -178,6 +178,61 @@ TEST(JwwSavedBack, EveryRecordKeepsItsHead)
         same(back.JwwEnko[i].Root, doc.JwwEnko[i].Root);
 }
 
+// A partner's lines, arcs, points and texts of curves (their curve
+// attribute, the 32-bit group of their record's head): each goes back with
+// its own, a copy of one with the one it was copied from, and a figure
+// drawn here with none.
+TEST(JwwSavedBack, CurveAttributesComeBackOnTheRecordsThatCarriedThem)
+{
+    JwwDocument doc = NewDoc();
+    const uint32_t groups[] = {1, 0, 93, 0x80000001u};
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        CData h = Head();
+        h.m_lGroup = groups[i];
+        const double y = 10.0 * double(i);
+        doc.JwwSen.push_back(Sen(0, y, 50, y, h));
+        doc.JwwEnko.push_back(Enko(100, y, 5, 0, 90, 0, h));
+        doc.JwwTen.push_back(Ten(200, y, h));
+        doc.JwwMoji.push_back(Moji(300, y, QStringLiteral("曲線"), 3, 3, 0, h));
+    }
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    FigureList& f = d.store->Fdata;
+    // A copy of the line of group 93, moved, as the copy command makes it;
+    // a line drawn here.
+    std::vector<size_t> lines;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (f[i].ztyp == DrSen)
+            lines.push_back(i);
+    ASSERT_EQ(lines.size(), 4u);
+    Rdata copy = f[lines[2]];
+    const double offset = copy.y1 - 20; // where the paper puts the file's origin
+    copy.y1 += 5;
+    copy.y2 += 5;
+    f.push_back(copy);
+    f.push_back(LineRdata(0, 35 + offset, 50, 35 + offset, 1, 1));
+    const JwwDocument back = SavedBack(d);
+    ASSERT_EQ(back.JwwSen.size(), 6u);
+    for (const CDataSen& s : back.JwwSen) {
+        SCOPED_TRACE(s.m_start_y);
+        const uint32_t want = s.m_start_y == 25 ? 93 : s.m_start_y == 35 ? 0 : groups[size_t(s.m_start_y / 10)];
+        EXPECT_EQ(s.Root.m_lGroup, want);
+    }
+    ASSERT_EQ(back.JwwEnko.size(), 4u);
+    ASSERT_EQ(back.JwwTen.size(), 4u);
+    ASSERT_EQ(back.JwwMoji.size(), 4u);
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back.JwwEnko[i].Root.m_lGroup, groups[i]);
+        EXPECT_EQ(back.JwwTen[i].Root.m_lGroup, groups[i]);
+        EXPECT_EQ(back.JwwMoji[i].Root.m_lGroup, groups[i]);
+    }
+    // And from the program's own file the same again.
+    Drawing again;
+    OpenInto(SavedBytes(d), again);
+    EXPECT_TRUE(SavedBytes(again) == SavedBytes(d));
+}
+
 TEST(JwwSavedBack, ALineTypeOrPenTheDrawingHasNoneForShowsAsItsOwnAndComesBack)
 {
     const JwwDocument doc = Plan();

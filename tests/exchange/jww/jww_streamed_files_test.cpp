@@ -274,8 +274,11 @@ void ExpectSameDrawing(const Drawing& a, const Drawing& b)
 {
     ASSERT_EQ(a.store->Fdata.size(), b.store->Fdata.size());
     for (size_t i = 0; i < a.store->Fdata.size(); ++i) {
-        ASSERT_EQ(std::memcmp(&a.store->Fdata[i], &b.store->Fdata[i], sizeof(Rdata)), 0)
-            << "figure " << i << " of kind " << int(a.store->Fdata[i].ztyp);
+        // What a figure keeps, by value: each store numbers its entries.
+        Rdata x = a.store->Fdata[i], y = b.store->Fdata[i];
+        ASSERT_TRUE(a.store->FKept.of(x) == b.store->FKept.of(y)) << "what figure " << i << " keeps";
+        x.kept = y.kept = 0;
+        ASSERT_EQ(std::memcmp(&x, &y, sizeof(Rdata)), 0) << "figure " << i << " of kind " << int(x.ztyp);
         ASSERT_EQ(a.store->Fdata.serial(i), b.store->Fdata.serial(i)) << i;
     }
     EXPECT_EQ(a.store->FStrList, b.store->FStrList);

@@ -23,6 +23,11 @@ namespace own_figure_file_test {
 
 namespace {
 
+// What n records keep, after the texts: the mark and the count, then an
+// entry a record.
+constexpr qsizetype KeptTail(qsizetype n) { return 8 + 17 * n; }
+
+
 using storetest::Circle;
 using storetest::Line;
 using storetest::Point;
@@ -235,7 +240,8 @@ TEST(OwnFigureFile, ALineIsStoredRelativeToTheBasePointAndReadBack)
     EXPECT_EQ(DoubleAt(b, rec + 24), 20);
     EXPECT_EQ(DoubleAt(b, rec + 32), 30);
     EXPECT_EQ(DoubleAt(b, rec + 40), 20);
-    EXPECT_EQ(static_cast<size_t>(b.size()), rec + 104 + 2) << "the records, then no text";
+    EXPECT_EQ(static_cast<size_t>(b.size()), rec + 104 + 2 + KeptTail(1))
+        << "the records, then no text, then what the record keeps";
 
     TMzukeiFileObj r;
     ASSERT_TRUE(r.Zukei_OpenBytes(b, FigureFileLayout::Current, TRRmoziretu2{}));
@@ -257,7 +263,7 @@ TEST(OwnFigureFile, TextsAreStoredAsWideStringsInTheOrderOfSaving)
         f.DataInput(TextAt(0, 0, s), 0, 0, 1, drawing, TRRmoziretu2{});
     const QByteArray b = Bytes(f);
     const QByteArray ab("\x06\x00\x41\x00\x42\x00\x00\x00", 8);
-    EXPECT_TRUE(b.endsWith(ab + QByteArray("\x06\x00\xF3\x56\x62\x5F\x00\x00", 8)))
+    EXPECT_TRUE(b.chopped(KeptTail(3)).endsWith(ab + QByteArray("\x06\x00\xF3\x56\x62\x5F\x00\x00", 8)))
         << "AB is the Word 6 and A, B and the zero in UTF-16";
 
     TMzukeiFileObj r;
@@ -310,10 +316,37 @@ TEST(OwnFigureFile, EveryByteOfEveryKindAndEveryStyleFieldRoundTrips)
             break;
         default: break;
         }
+        want.kept = 0; // what the figure keeps follows the texts
         EXPECT_TRUE(SameRecordBytes(r.Zu_Data[i], want)) << "record " << i;
     }
     for (size_t i = 0; i < styles.size(); ++i)
         EXPECT_EQ(r.Mymoziretu[i], styles[i]) << "style " << i;
+}
+
+// What a partner's figure keeps of its file goes with it into the figure
+// file and out of it, named in the file's own entries; a figure made here
+// keeps none. A file of the layout before (its records and texts alone)
+// brings its figures as the program's own.
+TEST(OwnFigureFile, WhatAFigureKeepsGoesWithIt)
+{
+    model::FigureKept k;
+    k.jwwHead = true;
+    k.jwwPenColor = 12;
+    k.jwwCurveGroup = 93;
+    TMzukeiFileObj f;
+    f.DataInput(Line(0, 0, 10, 0), 0, 0, 1, {}, FilledStyles(), k);
+    f.DataInput(Line(0, 5, 10, 5), 0, 0, 1, {}, FilledStyles());
+    const QByteArray b = Bytes(f);
+    TMzukeiFileObj r;
+    ASSERT_TRUE(r.Zukei_OpenBytes(b, FigureFileLayout::Current, TRRmoziretu2{}));
+    ASSERT_EQ(r.Zu_Data.size(), 2u);
+    EXPECT_TRUE(r.kept.of(r.Zu_Data[0]) == k);
+    EXPECT_EQ(r.Zu_Data[1].kept, 0u);
+
+    TMzukeiFileObj before;
+    ASSERT_TRUE(before.Zukei_OpenBytes(b.chopped(KeptTail(2)), FigureFileLayout::Current, TRRmoziretu2{}));
+    ASSERT_EQ(before.Zu_Data.size(), 2u);
+    EXPECT_EQ(before.Zu_Data[0].kept, 0u);
 }
 
 TEST(OwnFigureFile, ASaveWithNothingIsFourZeroBytesAndReadsAsAnEmptyFigure)
@@ -516,7 +549,7 @@ TEST(OwnFigureFile, DamagedFilesAreRefusedWholeAndChangeNothing)
         return b;
     };
     const size_t firstFontLength = 28 + 22;
-    const size_t lastTextLength = static_cast<size_t>(current.size()) - 6 - 2;
+    const size_t lastTextLength = static_cast<size_t>(current.size() - KeptTail(5)) - 6 - 2;
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -531,8 +564,8 @@ TEST(OwnFigureFile, DamagedFilesAreRefusedWholeAndChangeNothing)
          FigureFileLayout::Current},
         {"one byte of the text count", current.left(static_cast<qsizetype>(records + 5 * 104 + 1)),
          FigureFileLayout::Current},
-        {"part of the last text", current.left(current.size() - 1), FigureFileLayout::Current},
-        {"more records than bytes", withCount(current, 6), FigureFileLayout::Current},
+        {"part of the last text", current.left(current.size() - KeptTail(5) - 1), FigureFileLayout::Current},
+        {"more records than bytes", withCount(current, 7), FigureFileLayout::Current},
         {"the largest count", withCount(current, std::numeric_limits<int32_t>::max()),
          FigureFileLayout::Current},
         {"a negative count", withCount(current, -1), FigureFileLayout::Current},
@@ -540,7 +573,7 @@ TEST(OwnFigureFile, DamagedFilesAreRefusedWholeAndChangeNothing)
         {"a count of one alone", withCount(QByteArray(4, '\0'), 1), FigureFileLayout::Current},
         {"an odd font name length", withWord(current, firstFontLength, 5), FigureFileLayout::Current},
         {"an odd text length", withWord(current, lastTextLength, 5), FigureFileLayout::Current},
-        {"a text length beyond the file", withWord(current, lastTextLength, 8),
+        {"a text length beyond the file", withWord(current, lastTextLength, 8 + KeptTail(5)),
          FigureFileLayout::Current},
         {"an old file's styles cut", sk2.left(400), FigureFileLayout::OldWide},
         {"an old file's records cut", sk2.left(664 + 51 * 4 + 20), FigureFileLayout::OldWide},

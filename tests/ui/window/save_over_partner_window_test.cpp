@@ -75,18 +75,24 @@ TEST_F(SaveOverPartner, F7AgainAndAgainOverAPartnersPlanKeepsItAsItsCopy)
         EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
         EXPECT_TRUE(ReadFile(at("plan.jw$")) == received) << "the partner's file, byte for byte";
         EXPECT_TRUE(JwwWrittenHere(plan));
+        JwwDocument written;
+        ASSERT_TRUE(ReadJwwBytes(ReadFile(plan), written));
+        EXPECT_EQ(std::count_if(written.JwwSen.begin(), written.JwwSen.end(),
+                                [](const CDataSen& s) { return s.Root.m_lGroup == 1; }),
+                  1)
+            << "the line of a curve with its attribute, the lines drawn here with none";
         if (save == 2) {
             EXPECT_TRUE(w->SaveReports().empty()) << reported().join('|').toStdString();
             continue;
         }
+        // The curve attribute goes back on the figure that had it.
         const QStringList lines = reported();
-        ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+        ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("使われていないブロック定義 未使用 を書き出していません"));
         EXPECT_EQ(lines[1], QStringLiteral("ファイルのバージョン 6.00 を 7.00 で書き出しました"));
         EXPECT_EQ(lines.mid(2), (QStringList{QStringLiteral("ブロック 2個 を分解して書き出しました"),
-                                             QStringLiteral("寸法 1個 を線と文字で書き出しました"),
-                                             QStringLiteral("曲線属性 (1個)")}));
-        EXPECT_EQ(w->cadBox1->Hint.trimmed(), filetest::kReportSentence.arg(5));
+                                             QStringLiteral("寸法 1個 を線と文字で書き出しました")}));
+        EXPECT_EQ(w->cadBox1->Hint.trimmed(), filetest::kReportSentence.arg(4));
         ASSERT_EQ(w->SaveReports().size(), 1u);
         EXPECT_TRUE(w->SaveReports()[0].copyFromOutside);
     }

@@ -1,0 +1,119 @@
+#include "model/figure_kept.h"
+
+#include "platform/byte_io.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace model {
+
+namespace {
+
+const FigureKept kNothingKept{};
+
+// The block's mark: no stock or figure file ends its texts with these bytes.
+constexpr char kMark[4] = {'K', 'E', 'P', 'T'};
+// An entry's bytes: its flags, the JWW head, the DXF colour.
+constexpr size_t kEntryBytes = 1 + 2 + 2 + 2 + 4 + 1 + 1 + 4;
+
+enum : uint8_t { kJwwHead = 1, kJwwWidth = 2, kDxfColour = 4, kDxfByLayer = 8, kKnownFlags = 15 };
+
+void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
+{
+    w.u8(uint8_t((k.jwwHead ? kJwwHead : 0) | (k.jwwWidth ? kJwwWidth : 0) | (k.dxfColour ? kDxfColour : 0) |
+                 (k.dxfByLayer ? kDxfByLayer : 0)));
+    w.u16(k.jwwPenStyle);
+    w.u16(k.jwwPenColor);
+    w.u16(k.jwwFlags);
+    w.u32(k.jwwCurveGroup);
+    w.u8(k.dxfColourNumber);
+    w.u8(k.dxfPen);
+    w.u32(k.dxfTrueColour);
+}
+
+bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
+{
+    uint8_t flags = 0;
+    if (!rd.u8(flags) || (flags & ~kKnownFlags) != 0)
+        return false;
+    k.jwwHead = (flags & kJwwHead) != 0;
+    k.jwwWidth = (flags & kJwwWidth) != 0;
+    k.dxfColour = (flags & kDxfColour) != 0;
+    k.dxfByLayer = (flags & kDxfByLayer) != 0;
+    return rd.u16(k.jwwPenStyle) && rd.u16(k.jwwPenColor) && rd.u16(k.jwwFlags) && rd.u32(k.jwwCurveGroup) &&
+           rd.u8(k.dxfColourNumber) && rd.u8(k.dxfPen) && rd.u32(k.dxfTrueColour);
+}
+
+} // namespace
+
+size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
+{
+    uint64_t h = uint64_t(k.jwwHead) | uint64_t(k.jwwWidth) << 1 | uint64_t(k.dxfColour) << 2 |
+                 uint64_t(k.dxfByLayer) << 3 | uint64_t(k.jwwPenStyle) << 8 | uint64_t(k.jwwPenColor) << 24 |
+                 uint64_t(k.jwwFlags) << 40;
+    h ^= (uint64_t(k.jwwCurveGroup) << 32 | k.dxfTrueColour) * 0x9E3779B97F4A7C15ull;
+    h ^= uint64_t(k.dxfColourNumber) << 56 | uint64_t(k.dxfPen) << 48;
+    return std::hash<uint64_t>{}(h);
+}
+
+uint32_t FigureKeptTable::intern(const FigureKept& k)
+{
+    if (k.empty())
+        return 0;
+    const auto [at, added] = index_.try_emplace(k, uint32_t(entries_.size() + 1));
+    if (added)
+        entries_.push_back(k);
+    return at->second;
+}
+
+const FigureKept& FigureKeptTable::of(uint32_t ref) const
+{
+    return ref >= 1 && ref <= entries_.size() ? entries_[ref - 1] : kNothingKept;
+}
+
+void AdoptKeptEntries(FigureKeptTable& to, const FigureKeptTable& from, std::span<Rdata> records)
+{
+    if (&to == &from)
+        return;
+    for (Rdata& d : records)
+        d.kept = to.intern(from.of(d));
+}
+
+void WriteKeptEntries(platform::ByteWriter& w, std::span<const FigureKept> entries)
+{
+    w.bytes(kMark, sizeof kMark);
+    w.i32(int32_t(entries.size()));
+    for (const FigureKept& k : entries)
+        WriteEntry(w, k);
+}
+
+bool ReadKeptEntries(platform::ByteReader& rd, FigureKeptTable& table, std::span<Rdata> records)
+{
+    // Without the block, the bytes of a record's head are another
+    // program's, or of this one's before it kept its values apart.
+    const auto none = [&records] {
+        for (Rdata& d : records) {
+            d.kept = 0;
+            d.peerText = 0;
+        }
+    };
+    char mark[4] = {};
+    int32_t n = 0;
+    if (rd.remaining() < sizeof mark + sizeof n || !rd.bytes(mark, sizeof mark) ||
+        std::memcmp(mark, kMark, sizeof mark) != 0 || !rd.i32(n) || n != int64_t(records.size())) {
+        none();
+        return true;
+    }
+    std::vector<FigureKept> read(records.size());
+    if (rd.remaining() / kEntryBytes < size_t(n) ||
+        !std::all_of(read.begin(), read.end(), [&rd](FigureKept& k) { return ReadEntry(rd, k); })) {
+        none();
+        return false;
+    }
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i].kept = table.intern(read[i]);
+    return true;
+}
+
+} // namespace model
