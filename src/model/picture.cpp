@@ -282,7 +282,12 @@ void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind)
         throw PictureLoadError("cannot open picture file " + fileName.toStdString());
     const QByteArray bytes = file.readAll();
     file.close();
+    LoadPictureBytesInto(slot, bytes, kind, fileName);
+}
 
+void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind,
+                          const QString& what)
+{
     RBitMapData loaded = slot;
     loaded.MyBitMap = QImage();
     loaded.MyJpg = QImage();
@@ -291,7 +296,7 @@ void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind)
     loaded.MyGif = QImage();
     loaded.MyTif = QImage();
     const auto fail = [&] {
-        throw PictureLoadError("cannot read picture file " + fileName.toStdString());
+        throw PictureLoadError("cannot read picture file " + what.toStdString());
     };
     switch (kind) {
     case PictureBmp:

@@ -62,6 +62,26 @@ private:
     int unitsPerInch_ = 0;
 };
 
+// An image a JWW drawing carries inside the file, in its picture list: its
+// name there (code page 932 bytes) and the picture file's content, as read.
+struct JwwBundledImage {
+    QByteArray name;
+    QByteArray bytes;
+    friend bool operator==(const JwwBundledImage&, const JwwBundledImage&) = default;
+};
+
+// What a picture made of a JWW drawing's bundled image keeps of that file:
+// the image, and the text "^@BM..." that placed it (its record's head and
+// body as a JWW file holds them), with the corners the open gave the
+// picture. A JWW save gives back both; the text as it came while the
+// picture lies where the open put it. Empty for every other picture.
+struct JwwBundledPicture {
+    JwwBundledImage image;
+    QByteArray textRecord;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool empty() const { return textRecord.isEmpty(); }
+};
+
 // One placed picture. Exactly the image named by `imageNo` is held; the other
 // image fields are empty.
 struct RBitMapData {
@@ -80,6 +100,7 @@ struct RBitMapData {
     QImage MyGif;    // kind 5
     QImage MyTif;    // only while a TIFF file is loaded; always empty afterwards
     uint8_t imageNo = PictureNone;
+    JwwBundledPicture jwwBundled; // a picture a JWW drawing carried inside it
 
     // Releases the held image and resets every field to zero.
     void reset() { *this = RBitMapData(); }
@@ -98,6 +119,10 @@ uint8_t PictureKindForFile(const QString& fileName, bool jpgToBmp);
 // `imageNo`; throws PictureLoadError (leaving `slot` untouched) when the file
 // cannot be read.
 void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind);
+// The same from a picture file's content in memory; `what` names it in the
+// error.
+void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind,
+                          const QString& what);
 
 // Decodes a JPEG file's bytes with 24 bits per pixel.
 QImage DecodeJpeg24(const QByteArray& bytes);

@@ -383,6 +383,7 @@ void Tdrawinp::All_clear()
     FRead_Check = FilledReadCheck(LayerEditable);
     JwwSettingTexts.clear();
     JwwTextKinds.reset();
+    JwwImagesUnplaced.clear();
     senmozikaku();
     BitMap_Ban = 0;
 }

@@ -196,6 +196,11 @@ public:
     // copy may name one whose figure is gone.
     model::FigureKeptTable FKept;
 
+    // The images of an opened JWW file's picture list that no placed picture
+    // holds (no text names them, or they do not decode): a JWW save writes
+    // them back unchanged. A native file does not keep them.
+    std::vector<JwwBundledImage> JwwImagesUnplaced;
+
     // ---- Adding and deleting figures, and the journal ----
 
     // Starts a new operation for undo. The journal is emptied lazily, at the
@@ -416,6 +421,18 @@ public:
     // changed) when the file cannot be read. True when a picture was placed.
     bool BitMapdata_add(double _x1, double _y1, double _x2, double _y2, uint8_t _glp,
                         uint8_t _lay, const QString& Fname, uint8_t hiritu, bool jpgtobmp);
+    // Places a picture a JWW drawing carried inside it, decoded from
+    // bundled.image.bytes as the kind Fname's extension gives, in slot
+    // BitMap_Ban at the corners given; the slot keeps `bundled` with those
+    // corners. False, nothing changed, when every slot is taken, the kind is
+    // none or the layer lies outside the tables; PictureLoadError (nothing
+    // changed) when the bytes do not decode.
+    bool BitMapdata_addBundled(double _x1, double _y1, double _x2, double _y2, uint8_t _glp,
+                               uint8_t _lay, const QString& Fname, JwwBundledPicture bundled,
+                               bool jpgtobmp);
+    // Every image of a JWW drawing's picture list that the drawing keeps:
+    // those of its pictures in slot order, each once, then JwwImagesUnplaced.
+    std::vector<JwwBundledImage> JwwBundledImages() const;
     // Releases every picture.
     void BitMapdata_cls();
     // Releases the picture in slot DelNo (RangeError outside 0-39).

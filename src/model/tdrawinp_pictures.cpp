@@ -6,6 +6,7 @@
 #include "kernel/numbers.h"
 #include "platform/message_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ void ReleaseImages(RBitMapData& slot)
     slot.MyPNG = QImage();
     slot.MyGif = QImage();
     slot.MyTif = QImage();
+    // The file bytes it came with are its image too.
+    slot.jwwBundled = JwwBundledPicture();
 }
 
 } // namespace
@@ -82,6 +85,39 @@ bool Tdrawinp::BitMapdata_add(double _x1, double _y1, double _x2, double _y2, ui
     model::LoadPictureInto(loaded, Fname, kind);
     PlacePicture(std::move(loaded), _x1, _y1, _x2, _y2, _glp, _lay, Fname, hiritu);
     return true;
+}
+
+bool Tdrawinp::BitMapdata_addBundled(double _x1, double _y1, double _x2, double _y2,
+                                     uint8_t _glp, uint8_t _lay, const QString& Fname,
+                                     JwwBundledPicture bundled, bool jpgtobmp)
+{
+    const uint8_t kind = model::PictureKindForFile(Fname, jpgtobmp);
+    if (BitMap_Ban >= PictureSlotCount || kind == PictureNone || _glp > 15 || _lay > 15)
+        return false;
+    RBitMapData loaded;
+    model::LoadPictureBytesInto(loaded, bundled.image.bytes, kind, Fname);
+    PlacePicture(std::move(loaded), _x1, _y1, _x2, _y2, _glp, _lay, Fname, 0);
+    RBitMapData& placed = MyBitMapData[static_cast<size_t>(BitMap_Ban - 1)];
+    bundled.x1 = placed.x1;
+    bundled.y1 = placed.y1;
+    bundled.x2 = placed.x2;
+    bundled.y2 = placed.y2;
+    placed.jwwBundled = std::move(bundled);
+    return true;
+}
+
+std::vector<JwwBundledImage> Tdrawinp::JwwBundledImages() const
+{
+    std::vector<JwwBundledImage> images;
+    for (const RBitMapData& p : MyBitMapData) {
+        if (p.FileName.isEmpty() || p.jwwBundled.empty())
+            continue;
+        // Two texts may place one image.
+        if (std::find(images.begin(), images.end(), p.jwwBundled.image) == images.end())
+            images.push_back(p.jwwBundled.image);
+    }
+    images.insert(images.end(), JwwImagesUnplaced.begin(), JwwImagesUnplaced.end());
+    return images;
 }
 
 void Tdrawinp::BitMapdata_cls()
@@ -153,9 +189,11 @@ void Tdrawinp::BitMapdata_ZenHan(int32_t DelNo, uint8_t _typ, uint8_t hiritu, bo
     for (const RBitMapData* p : order) {
         if (p->FileName.isEmpty())
             continue; // a free slot contributes nothing
+        // A picture that came inside its file has no file to load again.
         bool placed = false;
         try {
-            placed = BitMapdata_add(p->x1, p->y1, p->x2, p->y2, p->glp, p->lay, p->FileName,
+            placed = p->jwwBundled.empty() &&
+                     BitMapdata_add(p->x1, p->y1, p->x2, p->y2, p->glp, p->lay, p->FileName,
                                     hiritu, jpgtobmp);
         } catch (const PictureLoadError&) {
             placed = false;

@@ -163,6 +163,17 @@ std::vector<Seed> JwwSeeds()
         // Every string in the Unicode form, with the settings texts of
         // version-8 writers.
         {"unicode.jww", jwwtest::Version8File()},
+        // A photo bundled in the file, placed by its text, after a block
+        // list: the JPEG seed's bytes, read from its folder.
+        {"picture.jww", file([](JwwDocument& d) {
+             d.JwwBlock.push_back(Insert(0, 100, 50));
+             Define(d, 0, 1);
+             d.JwwBlockList.AddDataListSen(Sen(0, 0, 10, 0));
+             d.JwwMoji.push_back(Moji(-150, 20, jwwdraw::kPhotoText));
+             const QByteArray jpeg = jwwtest::ReadFile(QDir::cleanPath(
+                 test_support::TestDataDir() + QStringLiteral("/../../fuzz/seeds/jpeg/baseline.jpg")));
+             d.JwwImage = {CDataBundleImage{"%temp%site.jpg", uint32_t(jpeg.size()), jpeg}};
+         })},
     };
 }
 
@@ -179,13 +190,17 @@ TEST(FuzzSeeds, JwwOneFilePerRecordKind)
         EXPECT_EQ(doc.JwwTen.size(), name.startsWith(u"point") ? 1u : 0u);
         EXPECT_EQ(doc.JwwSolid.size(), name.startsWith(u"solid") ? 1u : 0u);
         EXPECT_EQ(doc.JwwSunpou.size(), name.startsWith(u"dimension") ? 1u : 0u);
-        EXPECT_EQ(doc.JwwBlock.size(), name.startsWith(u"block") || name.startsWith(u"unicode") ? 1u : 0u);
+        const bool picture = name.startsWith(u"picture");
+        EXPECT_EQ(doc.JwwBlock.size(),
+                  name.startsWith(u"block") || name.startsWith(u"unicode") || picture ? 1u : 0u);
         if (name.startsWith(u"unicode"))
             EXPECT_TRUE(doc.JWWHd.m_strMemo.isUnicode());
         else
-            EXPECT_EQ(doc.JwwMoji.size(), name.startsWith(u"text") ? 1u : 0u);
+            EXPECT_EQ(doc.JwwMoji.size(), name.startsWith(u"text") || picture ? 1u : 0u);
+        EXPECT_EQ(doc.JwwImage.size(), picture ? 1u : 0u);
         jwwdraw::Drawing d;
         EXPECT_TRUE(jwwdraw::Open(doc, d));
+        EXPECT_EQ(d.store->BitMap_Ban, picture ? 1 : 0) << "the photo placed";
     }
     ExpectFolderHolds(QStringLiteral("jww"), seeds);
 }
@@ -210,7 +225,8 @@ TEST(FuzzSeeds, JwsOneFilePerRecordKind)
     const qsizetype jwwHeader = drawings[0].bytes.size() - 2 - 2 - 4;
     std::vector<Seed> seeds;
     for (const Seed& s : drawings) {
-        if (s.name.startsWith(u"unicode"))
+        // A figure file has no picture list.
+        if (s.name.startsWith(u"unicode") || s.name.startsWith(u"picture"))
             continue;
         seeds.push_back({s.name.chopped(4) + QStringLiteral(".jws"), JwsFile(s.bytes, jwwHeader)});
     }

@@ -7,6 +7,8 @@
 
 #include "platform/cp932.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -179,6 +181,43 @@ inline JwwDocument SavedBack(const Drawing& d)
     JwwDocument back;
     EXPECT_TRUE(ReadJwwBytes(SavedBytes(d), back));
     return back;
+}
+
+// A small photo as a JPEG file holds it: 16 x 12 pixels, four colours.
+inline QByteArray SmallPhotoJpeg()
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x < 8 ? (y < 6 ? 0xFF2050A0u : 0xFF60A040u)
+                                       : (y < 6 ? 0xFFE0C080u : 0xFF404040u));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 90))
+        ADD_FAILURE() << "no JPEG writer";
+    return bytes;
+}
+
+// The text a partner's JWW drawing places its bundled photo with, and where.
+inline const QString kPhotoText = QStringLiteral("^@BM%temp%site.jpg,80,60,0,0,1,0");
+inline constexpr double kPhotoX = -150, kPhotoY = 20;
+
+// A site plan as a partner's JWW drawing holds one, on A2, with a photo
+// bundled in it: a line, the text "敷地", and the text kPhotoText at
+// (kPhotoX, kPhotoY) on layer 1-2, a record of a curve, whose photo
+// (SmallPhotoJpeg) the file's picture list holds under `imageName`.
+inline JwwDocument PartnersSitePlan(const QByteArray& imageName = "%temp%site.jpg")
+{
+    JwwDocument doc = NewDoc();
+    doc.JwwSen = {Sen(-200, -100, 200, -100)};
+    CDataMoji photo = Moji(kPhotoX, kPhotoY, kPhotoText, 2.5, 2.5, 0, Head(1, 1, 1, 2));
+    photo.Root.m_lGroup = 3;
+    photo.m_nMojiShu = 2;
+    doc.JwwMoji = {Moji(0, 0, QStringLiteral(u"敷地")), photo};
+    const QByteArray jpeg = SmallPhotoJpeg();
+    doc.JwwImage = {CDataBundleImage{JwString(imageName), uint32_t(jpeg.size()), jpeg}};
+    return doc;
 }
 
 // So many lines that the file counts its records in the long form, and a

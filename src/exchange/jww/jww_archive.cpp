@@ -589,6 +589,14 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
             std::min<uint64_t>(declared, r.remaining() / std::min({min.sen, min.enko, min.ten}) + 1)));
 
     while (!r.atEnd()) {
+        // A drawing's list ends with the last member of the definitions its
+        // block list announces: what follows (the picture list) is no object.
+        if (kind == JwArchiveKind::Jww && definitionsAnnounced &&
+            definitionsRead == definitionsDeclared &&
+            (!block.inside || block.read == block.expected)) {
+            closed = true;
+            break;
+        }
         uint16_t tag = 0;
         if (!r.u16(tag))
             return false;

@@ -85,7 +85,8 @@ struct JwListEnd {
     uint64_t read = 0;     // those read
     // The data stopped before the list's end: before the count, inside a
     // block definition short of its members, or (in a drawing) before the
-    // block list's count or before all the definitions it announces.
+    // block list's count, before all the definitions it announces or
+    // before all the pictures its picture list counts.
     bool cut = false;
     // The records outside blocks came kind by kind in the order this
     // program's writer puts them (lines, arcs, points, texts, solids), with
@@ -97,14 +98,16 @@ struct JwListEnd {
     bool shortOfFile() const { return read < declared || cut; }
 };
 
-// Reads the object count and then the objects up to a null tag or the end
-// of the data. Records outside blocks go to `out` (at most the declared count
-// of each kind; lines, arcs and points to `streamed` instead when it is
-// given), block definitions and their members to `blocks`. False when the
-// data ends inside an object, an object names a class that is none of the
-// eight, or a kind has more records than the count declares; what was
-// stored so far stays for the caller to discard. True otherwise, with `end`
-// (when given) telling whether the list stopped short of what it declares.
+// Reads the object count and then the objects up to a null tag, the end of
+// the data or, in a drawing, the last member of the definitions its block
+// list announces (the picture list follows them). Records outside blocks go
+// to `out` (at most the declared count of each kind; lines, arcs and points
+// to `streamed` instead when it is given), block definitions and their
+// members to `blocks`. False when the data ends inside an object, an object
+// names a class that is none of the eight, or a kind has more records than
+// the count declares; what was stored so far stays for the caller to
+// discard. True otherwise, with `end` (when given) telling whether the list
+// stopped short of what it declares.
 bool ReadJwObjectList(platform::ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
                       const JwRecordArrays& out, TJWWBlockList& blocks,
                       JwStreamedRecords* streamed = nullptr, JwListEnd* end = nullptr);

@@ -86,7 +86,8 @@ public:
     // Fills the document from the drawing: a new header with the drawing's
     // paper, scales, layer states, pens, text kinds, comment and names, and
     // its lines, circles and arcs, points and texts (the kinds the file
-    // has). False, with `reason`, when a colour is no RGB value or a text
+    // has), and the pictures a JWW drawing carried inside it with their
+    // texts. False, with `reason`, when a colour is no RGB value or a text
     // has a style above 60; the document is then not to be written.
     // `_Readtyp` is not used.
     bool Save(JwwDocument& doc, JwwDrawingSource Mycadbox, uint8_t _Readtyp,

@@ -20,10 +20,11 @@ struct RFirstSeta;
 bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta);
 
 // Empties the document (and its block list), then reads the whole file
-// into it. False when the file is missing, is not a JWW file of an accepted
-// version, or is damaged: it ends inside the header, a string or an object,
-// names a class that is none of the eight, or holds more records of a kind
-// than its count declares. The document is then empty, but for the
+// into it, from version 700 on with the pictures of the list after its block
+// list. False when the file is missing, is not a JWW file of an accepted
+// version, or is damaged: it ends inside the header, a string, an object or
+// a picture, names a class that is none of the eight, or holds more records
+// of a kind than its count declares. The document is then empty, but for the
 // signature and the version, which hold what was read. Header fields that
 // an older version does not carry keep the values they had.
 bool jwwRead(const QString& FileName, JwwDocument& doc);
@@ -47,10 +48,11 @@ bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc);
 // A file read a piece at a time, in two steps: the signature, the version
 // and the header into `h` (which holds the values the fields keep when the
 // file does not carry them; false when the file is not a JWW file of an
-// accepted version or ends inside the header), then the records of a file
-// of that version into the document, but for the lines, arcs and points
-// outside blocks, which go to `streamed` (false as jwwRead is; `end`, when
-// given, tells whether the file stopped short of what it declares).
+// accepted version or ends inside the header), then the records and the
+// pictures of a file of that version into the document, but for the lines,
+// arcs and points outside blocks, which go to `streamed` (false as jwwRead
+// is; `end`, when given, tells whether the file stopped short of what it
+// declares, its pictures included).
 bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h);
 bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
                     JwStreamedRecords& streamed, JwListEnd* end = nullptr);

@@ -1,7 +1,8 @@
 // The drawing into a new JWW document: paper, scales, layer states, pens,
 // text kinds, comment and names into the header; lines, circles and arcs,
 // points, texts and solids into records, moved so that the paper's centre is the
-// origin.
+// origin; the pictures a JWW drawing carried inside it back into its picture
+// list, with the texts that place them.
 
 #include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"
@@ -10,12 +11,15 @@
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
 
+#include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
+#include "model/native_file/native_file_format.h"
 #include "model/text_pen.h"
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -463,6 +467,61 @@ std::vector<CDataMoji> KeptSettingTexts(const JwwDrawingSource& src)
     return kept;
 }
 
+// The text that placed a picture a JWW drawing carried inside it: as it
+// came while the picture lies where the open put it on the paper it had;
+// else at the picture's lower left corner, its end point moved with it and
+// the picture's size among its numbers.
+CDataMoji BundledPictureText(const RBitMapData& p, PaperHalf d)
+{
+    const JwwBundledPicture& kept = p.jwwBundled;
+    CDataMoji m;
+    if (!Jww_TextRecordFromBytes(kept.textRecord, m))
+        Refuse(QStringLiteral("図面に残した画像の文字が壊れています。"));
+    const bool layerKept =
+        p.glp == Glp_Henkan(m.Root.m_nGLayer) && p.lay == Lay_Henkan(m.Root.m_nLayer);
+    if (p.x1 == kept.x1 && p.y1 == kept.y1 && p.x2 == kept.x2 && p.y2 == kept.y2 &&
+        m.m_start_x - d.x == kept.x1 && m.m_start_y - d.y == kept.y1 && layerKept)
+        return m;
+    const double x = std::min(p.x1, p.x2) + d.x, y = std::min(p.y1, p.y2) + d.y;
+    m.m_end_x += x - m.m_start_x;
+    m.m_end_y += y - m.m_start_y;
+    m.m_start_x = x;
+    m.m_start_y = y;
+    if (!layerKept) {
+        m.Root.m_nGLayer = p.glp;
+        m.Root.m_nLayer = p.lay;
+    }
+    jwwopen::PictureText text;
+    if (jwwopen::ReadPictureText(m.m_string.text(), text)) {
+        const double w = std::abs(p.x2 - p.x1), h = std::abs(p.y2 - p.y1);
+        if (w != text.width)
+            text.fields[1] = FloatToStr(w);
+        if (h != text.height)
+            text.fields[2] = FloatToStr(h);
+        m.m_string = platform::ToCp932(model::ryj::PictureLinePrefix + text.fields.join(u','));
+    }
+    return m;
+}
+
+std::vector<CDataMoji> BundledPictureTexts(const Tdrawinp& store, PaperHalf d)
+{
+    std::vector<CDataMoji> texts;
+    for (const RBitMapData& p : store.MyBitMapData)
+        if (!p.FileName.isEmpty() && !p.jwwBundled.empty())
+            texts.push_back(BundledPictureText(p, d));
+    return texts;
+}
+
+// The picture list the drawing gives back: every image of the file's list
+// it keeps.
+std::vector<CDataBundleImage> BundledImages(const Tdrawinp& store)
+{
+    std::vector<CDataBundleImage> images;
+    for (const JwwBundledImage& im : store.JwwBundledImages())
+        images.push_back({JwString(im.name), static_cast<uint32_t>(im.bytes.size()), im.bytes});
+    return images;
+}
+
 void Figures(JwwDocument& doc, const JwwDrawingSource& src)
 {
     const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
@@ -496,7 +555,10 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
     }
     for (CDataMoji& m : KeptSettingTexts(src))
         doc.JwwMoji.push_back(std::move(m));
+    for (CDataMoji& m : BundledPictureTexts(src.store, d))
+        doc.JwwMoji.push_back(std::move(m));
     doc.JwwSolid = Solids(src.store, d);
+    doc.JwwImage = BundledImages(src.store);
 }
 
 } // namespace
@@ -535,6 +597,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         JwwDocument doc;
         doc.JWWHd = SavedHeader(src);
         const Tdrawinp& store = src.store;
+        doc.JwwImage = BundledImages(store);
         const size_t n = store.Fdata.size();
         const auto hasRecord = [&src](const Rdata& r) {
             return r.ztyp == DrSen || r.ztyp == Dren || r.ztyp == DrTen ||
@@ -548,7 +611,8 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         // form in the file; a drawing of fewer has its records counted and
         // listed by kind first.
         const std::vector<CDataSolid> solids = Solids(store, d);
-        uint64_t counted = solids.size();
+        const std::vector<CDataMoji> pictures = BundledPictureTexts(store, d);
+        uint64_t counted = solids.size() + pictures.size();
         size_t i = 0;
         for (; i < n && !JwwFileWriter::RecordsInLongForm(counted); ++i)
             counted += hasRecord(store.Fdata[i]);
@@ -560,7 +624,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
             const std::vector<CDataMoji> kept = KeptSettingTexts(src);
             const uint64_t records = uint64_t(of[DrSen].size()) + of[Dren].size() +
                                      of[DrTen].size() + of[DrMozi].size() + kept.size() +
-                                     solids.size();
+                                     pictures.size() + solids.size();
             if (!file.begin(records, &why))
                 Refuse(why);
             JwObjectWriter& objects = file.objects();
@@ -573,6 +637,8 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
             for (const int32_t k : of[DrMozi])
                 objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
             for (const CDataMoji& m : kept)
+                objects.write(m);
+            for (const CDataMoji& m : pictures)
                 objects.write(m);
             for (const CDataSolid& solid : solids)
                 objects.write(solid);
@@ -609,10 +675,12 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
             objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
         for (const CDataMoji& m : kept)
             objects.write(m);
+        for (const CDataMoji& m : pictures)
+            objects.write(m);
         for (const CDataSolid& solid : solids)
             objects.write(solid);
         if (!file.setRecords(lines + of[Dren].size() + of[DrTen].size() + of[DrMozi].size() +
-                                 kept.size() + solids.size(),
+                                 kept.size() + pictures.size() + solids.size(),
                              &why))
             Refuse(why);
         file.end();

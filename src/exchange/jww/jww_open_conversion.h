@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace jwwopen {
 
@@ -65,6 +66,23 @@ std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written);
 // The width word a text was read with, while it still has the style and
 // the size it was read with; else none.
 std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written);
+
+// A text "^@BM<name>,<width>,<height>,..." of a JWW drawing that places a
+// picture: its name and its size in millimetres on the paper, and every
+// field after "^@BM" as written, the name first.
+struct PictureText {
+    QString name;
+    double width = 0, height = 0;
+    QStringList fields;
+};
+// True (with `out`) for such a text whose picture this program shows as
+// the file means it: a size above 0, and after it, as far as the text has
+// them, the numbers of a picture shown whole and upright (0, 0, 1, 0).
+bool ReadPictureText(const QString& text, PictureText& out);
+// Whether the name a text gives its picture is the name of an image of the
+// picture list: the same but for the folder mark "%temp%" either may begin
+// with.
+bool SamePictureName(const QString& inText, const QString& inList);
 
 // Runs a conversion step: true when it went through; false, with the words
 // of its Stop (or of a failed allocation) in `reason`, when it stopped.
@@ -142,6 +160,11 @@ public:
     void Sunpou(const CDataSunpou& s, const Placement& t);
     // A solid: one solid triangle, or two for a quadrilateral.
     void Solid(const CDataSolid& s, const Heads& h, const Placement& t);
+
+    // A text that names an image of the picture list, placed as a picture
+    // of the drawing made of that image; false, nothing placed, for any
+    // other text. `placed` marks the images placed.
+    bool BundledPicture(const CDataMoji& m, std::vector<bool>& placed);
 
     // Expands an insertion found outside blocks (block expansion).
     void Block_Tenkai(const CDataBlock& B);

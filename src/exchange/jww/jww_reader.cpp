@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 using platform::ByteReader;
 
@@ -70,6 +71,45 @@ bool ReadHeader(Reader& r, JWWHead& h)
     return true;
 }
 
+// The pictures a file from version 700 on carries after its block list: a
+// DWord count, then each picture's name, byte count and bytes. A file that
+// ends before the count has none. A count beyond the pictures the data holds
+// ends with the last whole one and sets `cut`; a picture whose name or
+// bytes run past the data is damaged (false).
+template <class Reader>
+bool ReadPictureList(Reader& r, uint32_t version, std::vector<CDataBundleImage>& out, bool& cut)
+{
+    if (version < 700 || r.atEnd())
+        return true;
+    if (r.remaining() < 4) {
+        cut = true;
+        return true;
+    }
+    uint32_t n = 0;
+    r.u32(n);
+    // A picture takes five bytes at the least: a count beyond the data
+    // reserves nothing for what cannot be there.
+    out.reserve(static_cast<size_t>(std::min<uint64_t>(n, r.remaining() / 5)));
+    for (uint32_t i = 0; i < n; ++i) {
+        if (r.atEnd()) {
+            cut = true;
+            return true;
+        }
+        CDataBundleImage image;
+        if (!Jww_ReadCString(r, image.m_aStrTempGazouName) || !r.u32(image.m_nSize))
+            return false;
+        if (image.m_nSize > r.remaining()) {
+            r.fail();
+            return false;
+        }
+        image.m_bImage = r.take(image.m_nSize);
+        if (!r.ok())
+            return false;
+        out.push_back(std::move(image));
+    }
+    return true;
+}
+
 bool ReadJwwHeaderBytes(ByteReader& r, JWWHead& h)
 {
     return ReadHeader(r, h);
@@ -115,8 +155,12 @@ bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc)
             KeepSignatureAndVersion(doc, staged);
             return false;
         }
+        // A list of pictures cut short keeps those it holds whole, as a list
+        // of records cut short does.
+        bool cut = false;
         if (!ReadJwObjectList(r, LayoutOf(staged.JW_DATA_VERSION), JwArchiveKind::Jww,
-                              doc.records(), doc.JwwBlockList)) {
+                              doc.records(), doc.JwwBlockList) ||
+            !ReadPictureList(r, staged.JW_DATA_VERSION, doc.JwwImage, cut)) {
             Empty(doc);
             KeepSignatureAndVersion(doc, staged);
             return false;
@@ -141,8 +185,15 @@ bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h)
 bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
                     JwStreamedRecords& streamed, JwListEnd* end)
 {
-    return ReadJwObjectList(r, LayoutOf(version), JwArchiveKind::Jww, doc.records(),
-                            doc.JwwBlockList, &streamed, end);
+    if (!ReadJwObjectList(r, LayoutOf(version), JwArchiveKind::Jww, doc.records(),
+                          doc.JwwBlockList, &streamed, end))
+        return false;
+    bool cut = false;
+    if (!ReadPictureList(r, version, doc.JwwImage, cut))
+        return false;
+    if (end && cut)
+        end->cut = true;
+    return true;
 }
 
 bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta)

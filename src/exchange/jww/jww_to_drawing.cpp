@@ -11,7 +11,9 @@
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
+#include "kernel/parse.h"
 #include "kernel/strings.h"
+#include "model/native_file/native_file_format.h"
 
 #include <QRegularExpression>
 
@@ -349,12 +351,20 @@ void Conversion::Run()
 void Conversion::Rest()
 {
     const Placement outside;
+    std::vector<bool> placed(doc_.JwwImage.size(), false);
     for (const CDataMoji& m : doc_.JwwMoji) {
-        if (IsWriterSetting(m))
+        if (IsWriterSetting(m)) {
             out_.store.JwwSettingTexts.push_back(Jww_TextRecordBytes(m));
-        else
+        } else if (!BundledPicture(m, placed)) {
+            curves_ += m.Root.m_lGroup != 0;
             Moji(m, m.Root, {m.Root, m.Root, m.Root}, outside);
+        }
     }
+    // An image no picture shows waits for the next JWW save as it came.
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (!placed[i])
+            out_.store.JwwImagesUnplaced.push_back(
+                {doc_.JwwImage[i].m_aStrTempGazouName.cp932(), doc_.JwwImage[i].m_bImage});
     for (const CDataSunpou& s : doc_.JwwSunpou)
         Sunpou(s, outside);
     for (const CDataSolid& s : doc_.JwwSolid)
@@ -396,8 +406,6 @@ void Conversion::Inventory()
             lacking.add(model::Lack::UnusedBlock,
                         d.m_strName.isEmpty() ? QStringLiteral("（名前なし）") : d.m_strName.text());
     lacking.add(model::Lack::DimensionsAsFigures, QString(), int64_t(doc_.JwwSunpou.size()));
-    for (const CDataMoji& m : doc_.JwwMoji)
-        curves_ += m.Root.m_lGroup != 0 && !IsWriterSetting(m);
     for (const CDataSolid& s : doc_.JwwSolid)
         curves_ += s.Root.m_lGroup != 0;
     lacking.add(model::Lack::CurveAttributes, QString(), curves_);
@@ -680,6 +688,42 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     figures_.add(d);
 }
 
+bool Conversion::BundledPicture(const CDataMoji& m, std::vector<bool>& placed)
+{
+    PictureText pic;
+    if (m.m_degKakudo != 0 || !ReadPictureText(m.m_string.text(), pic))
+        return false;
+    size_t i = 0;
+    while (i < doc_.JwwImage.size() &&
+           !SamePictureName(pic.name, doc_.JwwImage[i].m_aStrTempGazouName.text()))
+        ++i;
+    if (i == doc_.JwwImage.size())
+        return false;
+    const Rdata head =
+        NewFigure(out_.store.FKept, DrMozi, m.Root, m.Root.m_nPenStyle, Pen(m.Root.m_nPenColor), m.Root);
+    if (!Shown(head))
+        return false;
+    // The text's base point is the picture's lower left corner.
+    const double x1 = m.m_start_x + offX_, y1 = m.m_start_y + offY_;
+    const double x2 = x1 + pic.width, y2 = y1 + pic.height;
+    if (!Finite({x1, y1, x2, y2}))
+        return false;
+    const CDataBundleImage& image = doc_.JwwImage[i];
+    JwwBundledPicture bundled;
+    bundled.image = {image.m_aStrTempGazouName.cp932(), image.m_bImage};
+    bundled.textRecord = Jww_TextRecordBytes(m);
+    bool made = false;
+    try {
+        made = out_.store.BitMapdata_addBundled(x1, y1, x2, y2, head.glp, head.lay, pic.name,
+                                                std::move(bundled), out_.canvas.Fjpgtobmp);
+    } catch (const PictureLoadError&) {
+        made = false; // stays the text it came as, its image kept beside
+    }
+    if (made)
+        placed[i] = true;
+    return made;
+}
+
 void Conversion::Sunpou(const CDataSunpou& s, const Placement& t)
 {
     const CData& dim = s.Root;
@@ -764,6 +808,38 @@ void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& 
         if (i == 60)
             suffix_ = Format(QStringLiteral("##%d/%d/%d/0/0/0"), w, h, pt);
     }
+}
+
+bool ReadPictureText(const QString& text, PictureText& out)
+{
+    if (!text.startsWith(model::ryj::PictureLinePrefix))
+        return false;
+    PictureText pic;
+    pic.fields = text.mid(model::ryj::PictureLinePrefix.size()).split(u',');
+    // The name, the size and at most the four numbers of how it is shown.
+    if (pic.fields.size() < 3 || pic.fields.size() > 7 || pic.fields[0].isEmpty())
+        return false;
+    std::array<double, 6> v{0, 0, 0, 0, 1, 0};
+    for (qsizetype k = 1; k < pic.fields.size(); ++k)
+        if (!TryStrToFloat(pic.fields[k], v[size_t(k - 1)]) || !std::isfinite(v[size_t(k - 1)]))
+            return false;
+    if (!(v[0] > 0 && v[1] > 0) || v[2] != 0 || v[3] != 0 || v[4] != 1 || v[5] != 0)
+        return false;
+    pic.name = pic.fields[0];
+    pic.width = v[0];
+    pic.height = v[1];
+    out = std::move(pic);
+    return true;
+}
+
+bool SamePictureName(const QString& inText, const QString& inList)
+{
+    static const QString mark = QStringLiteral("%temp%");
+    const auto bare = [](const QString& name) {
+        return name.startsWith(mark, Qt::CaseInsensitive) ? QStringView(name).mid(mark.size())
+                                                          : QStringView(name);
+    };
+    return bare(inText) == bare(inList);
 }
 
 } // namespace jwwopen

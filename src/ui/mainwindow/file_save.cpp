@@ -149,6 +149,17 @@ void AddSolidsLeftOut(const Tdrawinp& store, DrawingType type, const QString& fi
     lacking.add(model::Lack::SolidsLeftOut, kind, solids);
 }
 
+// Only a JWW file carries pictures inside it: a save of another kind names
+// those of a JWW drawing that it cannot hold (it writes the pictures by
+// their names alone, or not at all).
+void AddBundledPicturesLeftOut(const Tdrawinp& store, DrawingType type,
+                               model::FileInventory& lacking)
+{
+    if (type == DrawingType::Jww)
+        return;
+    lacking.add(model::Lack::BundledPicture, QString(), int64_t(store.JwwBundledImages().size()));
+}
+
 // JWW and JWC files hold their texts, names and comment in code page 932:
 // a character it has no form for goes out as "?".
 void AddCharactersReplaced(const Tdrawinp& store, DrawingType type, model::FileInventory& lacking)
@@ -240,6 +251,7 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
     }
     made.inventory.add(lacking);
     AddSolidsLeftOut(*w.cadBox1->MyDraw1, type, fileName, made.inventory);
+    AddBundledPicturesLeftOut(*w.cadBox1->MyDraw1, type, made.inventory);
     AddCharactersReplaced(*w.cadBox1->MyDraw1, type, made.inventory);
     if (report)
         *report = std::move(made);

@@ -1,7 +1,8 @@
 // Saves over files the user did not make with this program, or may not
 // write, as an office meets them: a partner's JWW plan with blocks saved over
 // with F7 again and again keeps the partner's file as its ".jw$" and reports
-// what the new file lacks; a drawing the user made read-only is refused
+// what the new file lacks; a partner's photo bundled in its drawing goes
+// back with F7; a drawing the user made read-only is refused
 // with the system's reason, of every kind, by F7 and by save as, and stays
 // byte for byte with the drawing still changed; a folder that is gone is
 // named as the cause.
@@ -11,6 +12,7 @@
 #include "canvas/tcadbox.h"
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
+#include "exchange/jww_drawing_fixtures.h"
 #include "exchange/jww_fixtures.h"
 #include "model/tdrawinp.h"
 
@@ -118,6 +120,52 @@ TEST_F(SaveOverPartner, F7OverAPartnersShadowStudyKeepsItsHeader)
     sent.JWWHd.JW_DATA_VERSION = 700;
     EXPECT_TRUE(back.JWWHd == sent.JWWHd) << "the partner's header";
     EXPECT_EQ(back.JwwSen.size(), sent.JwwSen.size() + 1);
+}
+
+// A partner's site plan with a photo bundled in it, opened as the window
+// opens it: the photo shows on the canvas in its place; F7 writes the photo
+// back into the file's picture list under its name, byte for byte, with the
+// text that places it as it came, and names nothing lost. Saved as a file
+// of each other kind, which cannot carry the photo, the report names it.
+TEST_F(SaveOverPartner, F7OverAPartnersSitePlanGivesItsPhotoBack)
+{
+    const QString site = at("site.jww");
+    const JwwDocument sent = jwwdraw::PartnersSitePlan();
+    ASSERT_TRUE(jwwtest::WriteFile(site, jwwdraw::FileOf(sent)));
+    openBy(0, site);
+    settle();
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    const RBitMapData& photo = cad.MyDraw1->MyBitMapData[0];
+    ASSERT_EQ(photo.imageNo, PictureJpeg);
+    // The middle of its lower left quarter, green in the photo.
+    w->FullRepaint();
+    settle();
+    const QRgb shown = cad.backBuffer.pixel(cad.WorldToPixelX(photo.x1 + 20),
+                                            cad.WorldToPixelY(photo.y1 + 15));
+    EXPECT_NEAR(qRed(shown), 0x60, 24);
+    EXPECT_NEAR(qGreen(shown), 0xA0, 24);
+    EXPECT_NEAR(qBlue(shown), 0x40, 24);
+
+    addLines(1);
+    pressF7();
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    EXPECT_FALSE(reported().join('|').contains(QStringLiteral("画像")))
+        << reported().join('|').toStdString();
+    JwwDocument back;
+    ASSERT_TRUE(ReadJwwBytes(ReadFile(site), back));
+    EXPECT_TRUE(back.JwwImage == sent.JwwImage);
+    ASSERT_EQ(back.JwwMoji.size(), 2u);
+    EXPECT_TRUE(back.JwwMoji[1] == sent.JwwMoji[1]) << "the photo's text as it came";
+    EXPECT_EQ(back.JwwSen.size(), 2u);
+
+    for (const char* extension : {".dxf", ".ryj", ".jwc"}) {
+        SCOPED_TRACE(extension);
+        choose(at(QStringLiteral("site") + QLatin1String(extension)));
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        EXPECT_TRUE(reported().contains(QStringLiteral("同梱の画像 1個")))
+            << reported().join('|').toStdString();
+    }
 }
 
 // A drawing of each kind saved once here, then made read-only (chmod a-w)
