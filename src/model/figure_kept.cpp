@@ -2,7 +2,10 @@
 
 #include "platform/byte_io.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -14,15 +17,18 @@ const FigureKept kNothingKept{};
 
 // The block's mark: no stock or figure file ends its texts with these bytes.
 constexpr char kMark[4] = {'K', 'E', 'P', 'T'};
-// An entry's bytes: its flags, the JWW head, the DXF colour.
-constexpr size_t kEntryBytes = 1 + 2 + 2 + 2 + 4 + 1 + 1 + 4;
+// The fewest bytes of an entry: its flags, the JWW head, the DXF colour; a
+// JWW text's size and font follow where its flag says.
+constexpr size_t kLeastEntryBytes = 1 + 2 + 2 + 2 + 4 + 1 + 1 + 4;
+// The longest font name an entry holds, in UTF-16 units.
+constexpr int32_t kMostFontUnits = 255;
 
-enum : uint8_t { kJwwHead = 1, kJwwWidth = 2, kDxfColour = 4, kDxfByLayer = 8, kKnownFlags = 15 };
+enum : uint8_t { kJwwHead = 1, kJwwWidth = 2, kDxfColour = 4, kDxfByLayer = 8, kJwwText = 16, kKnownFlags = 31 };
 
 void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
 {
     w.u8(uint8_t((k.jwwHead ? kJwwHead : 0) | (k.jwwWidth ? kJwwWidth : 0) | (k.dxfColour ? kDxfColour : 0) |
-                 (k.dxfByLayer ? kDxfByLayer : 0)));
+                 (k.dxfByLayer ? kDxfByLayer : 0) | (k.jwwText ? kJwwText : 0)));
     w.u16(k.jwwPenStyle);
     w.u16(k.jwwPenColor);
     w.u16(k.jwwFlags);
@@ -30,6 +36,15 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
     w.u8(k.dxfColourNumber);
     w.u8(k.dxfPen);
     w.u32(k.dxfTrueColour);
+    if (k.jwwText) {
+        w.f64(k.jwwSizeX);
+        w.f64(k.jwwSizeY);
+        w.f64(k.jwwSpacing);
+        const QString font = k.jwwFont.left(kMostFontUnits);
+        w.u16(uint16_t(font.size()));
+        for (const QChar c : font)
+            w.u16(c.unicode());
+    }
 }
 
 bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
@@ -41,8 +56,23 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
     k.jwwWidth = (flags & kJwwWidth) != 0;
     k.dxfColour = (flags & kDxfColour) != 0;
     k.dxfByLayer = (flags & kDxfByLayer) != 0;
-    return rd.u16(k.jwwPenStyle) && rd.u16(k.jwwPenColor) && rd.u16(k.jwwFlags) && rd.u32(k.jwwCurveGroup) &&
-           rd.u8(k.dxfColourNumber) && rd.u8(k.dxfPen) && rd.u32(k.dxfTrueColour);
+    k.jwwText = (flags & kJwwText) != 0;
+    if (!(rd.u16(k.jwwPenStyle) && rd.u16(k.jwwPenColor) && rd.u16(k.jwwFlags) && rd.u32(k.jwwCurveGroup) &&
+          rd.u8(k.dxfColourNumber) && rd.u8(k.dxfPen) && rd.u32(k.dxfTrueColour)))
+        return false;
+    if (!k.jwwText)
+        return true;
+    uint16_t units = 0;
+    if (!(rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) && rd.f64(k.jwwSpacing) && rd.u16(units)) ||
+        units > kMostFontUnits || !rd.need(size_t(units) * 2))
+        return false;
+    k.jwwFont.resize(units);
+    for (QChar& c : k.jwwFont) {
+        uint16_t u = 0;
+        rd.u16(u);
+        c = QChar(u);
+    }
+    return true;
 }
 
 } // namespace
@@ -54,6 +84,11 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
                  uint64_t(k.jwwFlags) << 40;
     h ^= (uint64_t(k.jwwCurveGroup) << 32 | k.dxfTrueColour) * 0x9E3779B97F4A7C15ull;
     h ^= uint64_t(k.dxfColourNumber) << 56 | uint64_t(k.dxfPen) << 48;
+    if (k.jwwText) {
+        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+        h ^= (bits(k.jwwSizeX) * 31 + bits(k.jwwSizeY)) * 31 + bits(k.jwwSpacing);
+        h ^= uint64_t(qHash(k.jwwFont)) << 1;
+    }
     return std::hash<uint64_t>{}(h);
 }
 
@@ -106,7 +141,7 @@ bool ReadKeptEntries(platform::ByteReader& rd, FigureKeptTable& table, std::span
         return true;
     }
     std::vector<FigureKept> read(records.size());
-    if (rd.remaining() / kEntryBytes < size_t(n) ||
+    if (rd.remaining() / kLeastEntryBytes < size_t(n) ||
         !std::all_of(read.begin(), read.end(), [&rd](FigureKept& k) { return ReadEntry(rd, k); })) {
         none();
         return false;

@@ -10,6 +10,8 @@
 
 #include "model/rdata.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -33,6 +35,12 @@ struct FigureKept {
     uint16_t jwwPenColor = 0;
     uint16_t jwwFlags = 0;
     uint32_t jwwCurveGroup = 0;
+    // A JWW text's size and font, where `jwwText`: its character width,
+    // height and spacing in millimetres and its font's name, as its record
+    // gave them (the drawing holds sizes to a tenth, and a font by style).
+    bool jwwText = false;
+    double jwwSizeX = 0, jwwSizeY = 0, jwwSpacing = 0;
+    QString jwwFont;
 
     // A DXF entity's colour, where `dxfColour`: its colour number (1-255;
     // 0 where it had none of its own), whether that came by its layer, the

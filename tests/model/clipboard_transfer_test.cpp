@@ -570,7 +570,8 @@ TEST(ClipboardStyleMap, TextCountsKeepAtMost61)
 // ---- What the figures keep of their files ----
 
 // What a partner's figures keep of their file (a JWW record's head with its
-// curve attribute, a DXF entity's colour) goes with them through a stock
+// curve attribute, a text's exact size and font, a DXF entity's colour)
+// goes with them through a stock
 // into another drawing: each record read names the same values, whatever
 // entry numbers either drawing gives them; a figure made here keeps none.
 // A stock without them (written before they went with it, or by another
@@ -584,6 +585,11 @@ TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
     jww.jwwPenColor = 12;
     jww.jwwFlags = 0x4800;
     jww.jwwCurveGroup = 93;
+    jww.jwwText = true;
+    jww.jwwSizeX = 2.25;
+    jww.jwwSizeY = 1.875;
+    jww.jwwSpacing = 0.3;
+    jww.jwwFont = QStringLiteral(u"ＭＳ 明朝");
     model::FigureKept dxf;
     dxf.dxfColour = true;
     dxf.dxfColourNumber = 30;

@@ -353,6 +353,14 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fi
         fileKinds ? jwwopen::KeptTextKind(r, size) : std::nullopt;
     m.m_nMojiShu = kind ? *kind : (r.no <= 10 ? r.no : 0);
     m.m_strFontName = platform::ToCp932(style.fontname.isEmpty() ? kDefaultFont : style.fontname);
+    // A text nobody resized goes back in the size and font it was read
+    // with, to the last digit, whatever its style shows.
+    if (k.jwwText && jwwopen::TextAsRead(r, size)) {
+        m.m_dSizeX = k.jwwSizeX;
+        m.m_dSizeY = k.jwwSizeY;
+        m.m_dKankaku = k.jwwSpacing;
+        m.m_strFontName = platform::ToCp932(k.jwwFont);
+    }
     return m;
 }
 

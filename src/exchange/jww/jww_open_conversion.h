@@ -66,6 +66,10 @@ std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written);
 // The width word a text was read with, while it still has the style and
 // the size it was read with; else none.
 std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written);
+// Whether a text still has the style it was read in and, as `written`, the
+// size it was read with: then it goes back in the exact size and the font
+// its record gave it.
+bool TextAsRead(const Rdata& r, TextSize written);
 
 // A text "^@BM<name>,<width>,<height>,..." of a JWW drawing that places a
 // picture: its name and its size in millimetres on the paper, and every

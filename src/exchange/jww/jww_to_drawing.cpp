@@ -296,6 +296,11 @@ std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written)
     return kept->kind;
 }
 
+bool TextAsRead(const Rdata& r, TextSize written)
+{
+    return Kept(r, written).has_value();
+}
+
 std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written)
 {
     const std::optional<KeptText> kept = Kept(r, written);
@@ -676,8 +681,18 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     d.no = static_cast<uint8_t>(no);
     // A text of a block goes back as a text of its own, in the size of its
     // insertion: the kind belongs to the definition.
-    if (!t.block)
+    if (!t.block) {
         KeepTextKind(d, m.m_nMojiShu, h.own.m_nPenWidth, {d.m_w, d.m_h, d.m_pt});
+        // Its exact size and its font, which the drawing holds to a tenth
+        // and by style.
+        out_.store.FKept.update(d, [&](model::FigureKept& k) {
+            k.jwwText = true;
+            k.jwwSizeX = m.m_dSizeX;
+            k.jwwSizeY = m.m_dSizeY;
+            k.jwwSpacing = m.m_dKankaku;
+            k.jwwFont = m.m_strFontName.text();
+        });
+    }
     // A blank text keeps the style it claimed but makes no figure.
     const QString text = m.m_string.text();
     if (Trim(text).isEmpty())

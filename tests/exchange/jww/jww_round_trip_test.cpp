@@ -233,6 +233,44 @@ TEST(JwwSavedBack, CurveAttributesComeBackOnTheRecordsThatCarriedThem)
     EXPECT_TRUE(SavedBytes(again) == SavedBytes(d));
 }
 
+// A partner's texts in ＭＳ 明朝 at sizes no tenth of a millimetre holds
+// (2.25 wide, 0.25 apart; 1.875 high; 0.3 wide), opened with a new user's
+// settings, which take no font from the file: each goes back in its font,
+// size and spacing to the last digit while it keeps its style; one given
+// another style here goes in that style's size and font.
+TEST(JwwSavedBack, ATextGoesBackInTheFontAndSizeItWasReadWith)
+{
+    JwwDocument doc = NewDoc();
+    const QString mincho = QStringLiteral(u"ＭＳ 明朝");
+    doc.JwwMoji.push_back(Moji(0, 0, QStringLiteral("表題"), 2.25, 3, 0.25, Head(), 0, mincho));
+    doc.JwwMoji.push_back(Moji(0, 10, QStringLiteral("注記"), 1.875, 1.875, 0, Head(), 0, mincho));
+    doc.JwwMoji.push_back(Moji(0, 20, QStringLiteral("細字"), 0.3, 2.5, 0.3, Head(), 0, QString()));
+    doc.JwwMoji.push_back(Moji(0, 30, QStringLiteral("変更"), 2.25, 3, 0.25, Head(), 0, mincho));
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    FigureList& f = d.store->Fdata;
+    ASSERT_EQ(f.size(), 4u);
+    f[3].no = 5; // given style 5 here
+    const Rmoziretu2& five = d.canvas.FMyMoziRetu[5];
+    const JwwDocument back = SavedBack(d);
+    ASSERT_EQ(back.JwwMoji.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CDataMoji& was = doc.JwwMoji[i];
+        const CDataMoji& now = back.JwwMoji[i];
+        EXPECT_EQ(now.m_dSizeX, was.m_dSizeX);
+        EXPECT_EQ(now.m_dSizeY, was.m_dSizeY);
+        EXPECT_EQ(now.m_dKankaku, was.m_dKankaku);
+        EXPECT_EQ(now.m_strFontName.text(), was.m_strFontName.text());
+    }
+    EXPECT_EQ(back.JwwMoji[3].m_dSizeX, five.Haba * 0.1);
+    EXPECT_EQ(back.JwwMoji[3].m_strFontName.text(), five.fontname.isEmpty() ? QStringLiteral(u"ＭＳ ゴシック") : five.fontname);
+    // From the program's own file the same again.
+    Drawing again;
+    OpenInto(SavedBytes(d), again);
+    EXPECT_TRUE(SavedBytes(again) == SavedBytes(d));
+}
+
 TEST(JwwSavedBack, ALineTypeOrPenTheDrawingHasNoneForShowsAsItsOwnAndComesBack)
 {
     const JwwDocument doc = Plan();
