@@ -94,11 +94,19 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
 
 uint32_t FigureKeptTable::intern(const FigureKept& k)
 {
+    // A file's figures come in a few pens and kinds: the entry last asked
+    // for under the same few bits of its digest is looked at before the
+    // index.
+    const uint64_t digest = Hash{}(k);
+    Recent& recent = recent_[(digest * 0x9E3779B97F4A7C15ull) >> 58];
+    if (recent.ref != 0 && recent.digest == digest && entries_[recent.ref - 1] == k)
+        return recent.ref;
     if (k.empty())
         return 0;
     const auto [at, added] = index_.try_emplace(k, uint32_t(entries_.size() + 1));
     if (added)
         entries_.push_back(k);
+    recent = {at->second, digest};
     return at->second;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -80,6 +81,12 @@ private:
     };
     std::vector<FigureKept> entries_;
     std::unordered_map<FigureKept, uint32_t, Hash> index_;
+    // The entries intern gave lately (0 none), by a few bits of their digest.
+    struct Recent {
+        uint32_t ref = 0;
+        uint64_t digest = 0;
+    };
+    std::array<Recent, 64> recent_{}; // 2^6, the bits intern takes
 };
 
 // Into `to`, the entries of `from` that `records` name, each record then
