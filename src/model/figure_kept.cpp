@@ -23,12 +23,22 @@ constexpr size_t kLeastEntryBytes = 1 + 2 + 2 + 2 + 4 + 1 + 1 + 4;
 // The longest font name an entry holds, in UTF-16 units.
 constexpr int32_t kMostFontUnits = 255;
 
-enum : uint8_t { kJwwHead = 1, kJwwWidth = 2, kDxfColour = 4, kDxfByLayer = 8, kJwwText = 16, kKnownFlags = 31 };
+enum : uint8_t {
+    kJwwHead = 1,
+    kJwwWidth = 2,
+    kDxfColour = 4,
+    kDxfByLayer = 8,
+    kJwwText = 16,
+    kDxfText = 32,
+    kDxfAligned = 64,
+    kKnownFlags = 127
+};
 
 void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
 {
     w.u8(uint8_t((k.jwwHead ? kJwwHead : 0) | (k.jwwWidth ? kJwwWidth : 0) | (k.dxfColour ? kDxfColour : 0) |
-                 (k.dxfByLayer ? kDxfByLayer : 0) | (k.jwwText ? kJwwText : 0)));
+                 (k.dxfByLayer ? kDxfByLayer : 0) | (k.jwwText ? kJwwText : 0) | (k.dxfText ? kDxfText : 0) |
+                 (k.dxfAligned ? kDxfAligned : 0)));
     w.u16(k.jwwPenStyle);
     w.u16(k.jwwPenColor);
     w.u16(k.jwwFlags);
@@ -45,6 +55,16 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
         for (const QChar c : font)
             w.u16(c.unicode());
     }
+    if (k.dxfText) {
+        w.u8(k.dxfHorizontal);
+        w.u8(k.dxfVertical);
+        w.u8(k.dxfStyle);
+        w.u16(k.dxfStyleHeight);
+        w.f64(k.dxfHeight);
+        w.f64(k.dxfWidthFactor);
+        w.f64(k.dxfPointX);
+        w.f64(k.dxfPointY);
+    }
 }
 
 bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
@@ -57,22 +77,26 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
     k.dxfColour = (flags & kDxfColour) != 0;
     k.dxfByLayer = (flags & kDxfByLayer) != 0;
     k.jwwText = (flags & kJwwText) != 0;
+    k.dxfText = (flags & kDxfText) != 0;
+    k.dxfAligned = (flags & kDxfAligned) != 0;
     if (!(rd.u16(k.jwwPenStyle) && rd.u16(k.jwwPenColor) && rd.u16(k.jwwFlags) && rd.u32(k.jwwCurveGroup) &&
           rd.u8(k.dxfColourNumber) && rd.u8(k.dxfPen) && rd.u32(k.dxfTrueColour)))
         return false;
-    if (!k.jwwText)
-        return true;
-    uint16_t units = 0;
-    if (!(rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) && rd.f64(k.jwwSpacing) && rd.u16(units)) ||
-        units > kMostFontUnits || !rd.need(size_t(units) * 2))
-        return false;
-    k.jwwFont.resize(units);
-    for (QChar& c : k.jwwFont) {
-        uint16_t u = 0;
-        rd.u16(u);
-        c = QChar(u);
+    if (k.jwwText) {
+        uint16_t units = 0;
+        if (!(rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) && rd.f64(k.jwwSpacing) && rd.u16(units)) ||
+            units > kMostFontUnits || !rd.need(size_t(units) * 2))
+            return false;
+        k.jwwFont.resize(units);
+        for (QChar& c : k.jwwFont) {
+            uint16_t u = 0;
+            rd.u16(u);
+            c = QChar(u);
+        }
     }
-    return true;
+    return !k.dxfText ||
+           (rd.u8(k.dxfHorizontal) && rd.u8(k.dxfVertical) && rd.u8(k.dxfStyle) && rd.u16(k.dxfStyleHeight) &&
+            rd.f64(k.dxfHeight) && rd.f64(k.dxfWidthFactor) && rd.f64(k.dxfPointX) && rd.f64(k.dxfPointY));
 }
 
 } // namespace
@@ -88,6 +112,12 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
         const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
         h ^= (bits(k.jwwSizeX) * 31 + bits(k.jwwSizeY)) * 31 + bits(k.jwwSpacing);
         h ^= uint64_t(qHash(k.jwwFont)) << 1;
+    }
+    if (k.dxfText) {
+        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+        h ^= ((bits(k.dxfHeight) * 31 + bits(k.dxfWidthFactor)) * 31 + bits(k.dxfPointX)) * 31 + bits(k.dxfPointY);
+        h ^= uint64_t(k.dxfStyle) << 8 | uint64_t(k.dxfStyleHeight) << 16 | uint64_t(k.dxfHorizontal) << 32 |
+             uint64_t(k.dxfVertical) << 40 | uint64_t(k.dxfAligned) << 48;
     }
     return std::hash<uint64_t>{}(h);
 }
@@ -136,10 +166,8 @@ bool ReadKeptEntries(platform::ByteReader& rd, FigureKeptTable& table, std::span
     // Without the block, the bytes of a record's head are another
     // program's, or of this one's before it kept its values apart.
     const auto none = [&records] {
-        for (Rdata& d : records) {
+        for (Rdata& d : records)
             d.kept = 0;
-            d.peerText = 0;
-        }
     };
     char mark[4] = {};
     int32_t n = 0;

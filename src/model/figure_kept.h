@@ -53,6 +53,18 @@ struct FigureKept {
     uint8_t dxfPen = 0;
     uint32_t dxfTrueColour = 0;
 
+    // A DXF text's size and alignment, where `dxfText`: its height on the
+    // paper and its width factor (0 where none is kept), the style it was
+    // given and that style's height then (tenths), and for a TEXT standing
+    // by its alignment point, groups 72 and 73 and that point on the paper.
+    bool dxfText = false;
+    bool dxfAligned = false;
+    uint8_t dxfHorizontal = 0, dxfVertical = 0;
+    uint8_t dxfStyle = 0;
+    uint16_t dxfStyleHeight = 0;
+    double dxfHeight = 0, dxfWidthFactor = 0;
+    double dxfPointX = 0, dxfPointY = 0;
+
     bool operator==(const FigureKept&) const = default;
     bool empty() const { return *this == FigureKept{}; }
 };
@@ -101,8 +113,8 @@ void WriteKeptEntries(platform::ByteWriter& w, std::span<const FigureKept> entri
 // `table`, each record then naming its entry there. Where the bytes hold no
 // such block (a stock written before it, or by another program), or one
 // for another number of records, the records keep nothing: what the bytes
-// of a record hold at `kept` names nothing here, nor does a text keep what
-// its `peerText` says. False for a block cut short, read as none.
+// of a record hold at `kept` names nothing here. False for a block cut
+// short, read as none.
 bool ReadKeptEntries(platform::ByteReader& rd, FigureKeptTable& table, std::span<Rdata> records);
 
 } // namespace model

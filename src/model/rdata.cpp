@@ -41,9 +41,9 @@ void WriteRdataImage(platform::ByteWriter& w, const Rdata& r)
     w.u8(r.flg);
     w.u8(r.Pflg);
     w.u8(r.UndoTyp);
-    w.u8(r.peerText);
     w.u8(r.head_pad[0]);
     w.u8(r.head_pad[1]);
+    w.u8(r.head_pad[2]);
     w.u32(r.kept);
     switch (r.ztyp) {
     case Dren:
@@ -164,9 +164,9 @@ bool ReadRdataImage(platform::ByteReader& rd, Rdata& out)
     rd.u8(r.Pflg);
     rd.u8(tag);
     r.UndoTyp = static_cast<Blocktype>(tag);
-    rd.u8(r.peerText);
     rd.u8(r.head_pad[0]);
     rd.u8(r.head_pad[1]);
+    rd.u8(r.head_pad[2]);
     rd.u32(r.kept);
     switch (r.ztyp) {
     case Dren:

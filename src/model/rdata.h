@@ -68,11 +68,6 @@ inline constexpr uint16_t Sflg2CurveC = 192;
 inline constexpr uint16_t Sflg2Jwc = 4096;        // 0x1000
 inline constexpr uint16_t Sflg2Generated = 36864; // 0x9000: fittings and figure scripts
 
-// Bits of `Rdata::peerText`: a text read from a DXF file keeps its height
-// and width as the file gave them, which no style holds exactly
-// (exchange/dxf/dxf_kept.h). What else a figure keeps of its file is in the
-// store's table of kept values (model/figure_kept.h), which `kept` names.
-inline constexpr uint8_t PeerDxfTextKept = 16; // a text's mz1, mz2, m_h, m_w, m_pt
 
 // A quadrilateral solid is two triangles, A B C and then one ending in D:
 // `pflg1` marks the halves so that a save joins them again.
@@ -94,8 +89,7 @@ struct Rdata {
     uint8_t flg;       // 6  selection mark: 0, 1 or 10
     uint8_t Pflg;      // 7  line stretch mark: 0, 1, 2 or 20
     Blocktype UndoTyp; // 8  journal tag
-    uint8_t peerText;    // 9  PeerDxfTextKept
-    uint8_t head_pad[2]; // 10-11
+    uint8_t head_pad[3]; // 9-11
     // What a peer's file gave the figure where the fields above hold the
     // drawing's own value (or nothing), so that a save to that peer gives
     // it back: the entry of the store's table of kept values
@@ -137,9 +131,7 @@ struct Rdata {
             // A text read from a JWW file keeps its record's text kind, for
             // a save to give back while the text keeps the style (mdmy1,
             // 0 for a text with no kind kept) and the size (mz2) it was
-            // read with. One read from a DXF file (PeerDxfTextKept) keeps
-            // its height and alignment there and in the size values
-            // (exchange/dxf/dxf_kept.h).
+            // read with.
             double mz1;        // 48 the file's text kind (32 bits, exact)
             double mz2;        // 56 width, height, spacing read (tenths, packed)
             double kakudo;     // 64 angle, degrees
@@ -227,7 +219,6 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
 inline void CarryPeer(Rdata& to, const Rdata& from)
 {
     to.kept = from.kept;
-    to.peerText = from.peerText;
     if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
         to.mz1 = from.mz1;
         to.mz2 = from.mz2;
@@ -267,8 +258,7 @@ static_assert(offsetof(Rdata, atu) == 5);
 static_assert(offsetof(Rdata, flg) == 6);
 static_assert(offsetof(Rdata, Pflg) == 7);
 static_assert(offsetof(Rdata, UndoTyp) == 8);
-static_assert(offsetof(Rdata, peerText) == 9);
-static_assert(offsetof(Rdata, head_pad) == 10);
+static_assert(offsetof(Rdata, head_pad) == 9);
 static_assert(offsetof(Rdata, kept) == 12);
 static_assert(offsetof(Rdata, x1) == 16);
 static_assert(offsetof(Rdata, y1) == 24);

@@ -570,13 +570,13 @@ TEST(ClipboardStyleMap, TextCountsKeepAtMost61)
 // ---- What the figures keep of their files ----
 
 // What a partner's figures keep of their file (a JWW record's head with its
-// curve attribute, a text's exact size and font, a DXF entity's colour)
+// curve attribute, a text's exact size and font, a DXF entity's colour and
+// a text's height, width and alignment)
 // goes with them through a stock
 // into another drawing: each record read names the same values, whatever
 // entry numbers either drawing gives them; a figure made here keeps none.
 // A stock without them (written before they went with it, or by another
-// program) brings its figures as the program's own, a text's kept height
-// dropped with the rest.
+// program) brings its figures as the program's own.
 TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
 {
     model::FigureKept jww;
@@ -595,11 +595,20 @@ TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
     dxf.dxfColourNumber = 30;
     dxf.dxfPen = 2;
     dxf.dxfTrueColour = 0x1123456;
+    dxf.dxfText = true;
+    dxf.dxfAligned = true;
+    dxf.dxfHorizontal = 4;
+    dxf.dxfVertical = 2;
+    dxf.dxfStyle = 7;
+    dxf.dxfStyleHeight = 25;
+    dxf.dxfHeight = 2.5;
+    dxf.dxfWidthFactor = 0.7;
+    dxf.dxfPointX = -12.5;
+    dxf.dxfPointY = 1e-3;
     model::FigureKeptTable from;
     Rdata a = Line(0, 0, 1, 1), b = Line(1, 1, 2, 2), made = Line(2, 2, 3, 3);
     b.kept = from.intern(dxf);
     a.kept = from.intern(jww);
-    made.peerText = PeerDxfTextKept;
     StockWriter sw;
     {
         TDDGObject o(sw.clip);
@@ -621,7 +630,6 @@ TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
     EXPECT_TRUE(to.of(rb.records[1]) == dxf);
     EXPECT_EQ(rb.records[1].kept, 1u);
     EXPECT_EQ(rb.records[2].kept, 0u);
-    EXPECT_EQ(rb.records[2].peerText, PeerDxfTextKept);
 
     for (const qsizetype cut : {qsizetype(kKeptBlock + 3 * kKeptEntry), qsizetype(kKeptEntry)}) {
         SCOPED_TRACE(cut);
@@ -630,10 +638,8 @@ TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
         old.DataOutput(TRRmoziretu2{}, 0);
         ReadBack ob = ReadFromM(old);
         ASSERT_EQ(ob.records.size(), 3u) << "the figures come, as the program's own";
-        for (const Rdata& r : ob.records) {
+        for (const Rdata& r : ob.records)
             EXPECT_EQ(r.kept, 0u);
-            EXPECT_EQ(r.peerText, 0);
-        }
     }
 }
 

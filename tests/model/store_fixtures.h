@@ -101,9 +101,9 @@ inline Rdata Text(Tdrawinp& store, const QString& str, uint8_t glp = 0, uint8_t 
 // byte that a copy loses.
 inline void FillPadding(Rdata& r, uint8_t v)
 {
-    r.peerText = v;
     r.head_pad[0] = v;
     r.head_pad[1] = v;
+    r.head_pad[2] = v;
     r.kept = v * 0x01010101u;
     r.atu = v;
     switch (r.ztyp) {

@@ -10,16 +10,11 @@
 
 namespace dxf {
 
-// The colour is an entry of the store's table of kept values. A text's height is a double in the eight bytes of
-// `m_h` and `m_w`, its style and alignment groups in `m_pt`, its alignment
-// point in `mz1` and `mz2`; its width factor, where it is a decimal of one
-// to four places, its digits in the two bytes of `text_pad` and its places,
-// less one, in the top two bits of `m_pt`.
+// The colour and a text's size and alignment are an entry of the store's
+// table of kept values; a text's width factor is kept where it is a decimal
+// of one to four places, as files write it.
 namespace {
 
-constexpr int32_t kStyleHeightShift = 8, kHorizontalShift = 24, kVerticalShift = 27;
-constexpr int32_t kAlignedBit = 1 << 29;
-constexpr int kPlacesShift = 30;
 constexpr int kMostPlaces = 4;
 constexpr double kPlaces[kMostPlaces + 1] = {1, 10, 100, 1000, 10000};
 
@@ -39,8 +34,6 @@ std::pair<uint16_t, int> FactorDigits(double factor)
     }
     return {0, 1};
 }
-
-static_assert(sizeof(Rdata::text_pad) == sizeof(uint16_t));
 
 } // namespace
 
@@ -73,47 +66,48 @@ std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const
     return c;
 }
 
-void KeepText(Rdata& d, double height, double widthFactor, bool aligned, uint8_t horizontal, uint8_t vertical,
-              Tpointdbl point)
+void KeepText(model::FigureKeptTable& kept, Rdata& d, double height, double widthFactor, bool aligned,
+              uint8_t horizontal, uint8_t vertical, Tpointdbl point)
 {
-    d.peerText = uint8_t(d.peerText | PeerDxfTextKept);
-    static_assert(offsetof(Rdata, m_w) == offsetof(Rdata, m_h) + sizeof(int32_t));
-    std::memcpy(&d.m_h, &height, sizeof height);
-    const auto [digits, places] = FactorDigits(widthFactor);
-    std::memcpy(d.text_pad, &digits, sizeof digits);
-    d.m_pt = aligned ? kAlignedBit | (horizontal & 7) << kHorizontalShift | (vertical & 3) << kVerticalShift : 0;
-    d.m_pt |= int32_t(uint32_t(places - 1) << kPlacesShift);
-    d.mz1 = aligned ? point.x : 0;
-    d.mz2 = aligned ? point.y : 0;
-}
-
-void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight)
-{
-    d.m_pt = (d.m_pt & ~((1 << kHorizontalShift) - 1)) | style | int32_t(styleHeight) << kStyleHeightShift;
-}
-
-void CarryKeptWidthFactor(Rdata& to, const Rdata& from)
-{
-    std::memcpy(to.text_pad, from.text_pad, sizeof to.text_pad);
-}
-
-std::optional<KeptText> KeptTextOf(const Rdata& d)
-{
-    if (d.ztyp != DrMozi || (d.peerText & PeerDxfTextKept) == 0 || d.mdmy1 != 0)
-        return std::nullopt;
-    KeptText t;
-    std::memcpy(&t.height, &d.m_h, sizeof t.height);
-    uint16_t digits = 0;
-    std::memcpy(&digits, d.text_pad, sizeof digits);
     // The decimal's digits over its power of ten, both exact: the double
     // nearest the decimal, as a file's text of it reads.
-    t.widthFactor = digits / kPlaces[(uint32_t(d.m_pt) >> kPlacesShift) + 1];
-    t.style = uint8_t(d.m_pt & 0xFF);
-    t.styleHeight = uint16_t(d.m_pt >> kStyleHeightShift & 0xFFFF);
-    t.aligned = (d.m_pt & kAlignedBit) != 0;
-    t.horizontal = uint8_t(d.m_pt >> kHorizontalShift & 7);
-    t.vertical = uint8_t(d.m_pt >> kVerticalShift & 3);
-    t.point = {d.mz1, d.mz2};
+    const auto [digits, places] = FactorDigits(widthFactor);
+    kept.update(d, [&](model::FigureKept& k) {
+        k.dxfText = true;
+        k.dxfHeight = height;
+        k.dxfWidthFactor = digits / kPlaces[places];
+        k.dxfAligned = aligned;
+        k.dxfHorizontal = aligned ? uint8_t(horizontal & 7) : 0;
+        k.dxfVertical = aligned ? uint8_t(vertical & 3) : 0;
+        k.dxfPointX = aligned ? point.x : 0;
+        k.dxfPointY = aligned ? point.y : 0;
+    });
+}
+
+void KeepTextStyle(model::FigureKeptTable& kept, Rdata& d, uint8_t style, uint16_t styleHeight)
+{
+    if (!kept.of(d).dxfText)
+        return;
+    kept.update(d, [&](model::FigureKept& k) {
+        k.dxfStyle = style;
+        k.dxfStyleHeight = styleHeight;
+    });
+}
+
+std::optional<KeptText> KeptTextOf(const model::FigureKeptTable& kept, const Rdata& d)
+{
+    const model::FigureKept& k = kept.of(d);
+    if (d.ztyp != DrMozi || !k.dxfText)
+        return std::nullopt;
+    KeptText t;
+    t.height = k.dxfHeight;
+    t.widthFactor = k.dxfWidthFactor;
+    t.style = k.dxfStyle;
+    t.styleHeight = k.dxfStyleHeight;
+    t.aligned = k.dxfAligned;
+    t.horizontal = k.dxfHorizontal;
+    t.vertical = k.dxfVertical;
+    t.point = {k.dxfPointX, k.dxfPointY};
     return t;
 }
 

@@ -54,12 +54,9 @@ struct KeptText {
 
 // Keeps the text's height and width factor (and its alignment when
 // `aligned`); the style it was given comes later, with KeepTextStyle.
-void KeepText(Rdata& d, double height, double widthFactor, bool aligned, uint8_t horizontal, uint8_t vertical,
-              Tpointdbl point);
-void KeepTextStyle(Rdata& d, uint8_t style, uint16_t styleHeight);
-// The width factor `from` keeps onto `to`, the text the drawing made of it,
-// which CarryPeer has given the rest.
-void CarryKeptWidthFactor(Rdata& to, const Rdata& from);
-std::optional<KeptText> KeptTextOf(const Rdata& d);
+void KeepText(model::FigureKeptTable& kept, Rdata& d, double height, double widthFactor, bool aligned,
+              uint8_t horizontal, uint8_t vertical, Tpointdbl point);
+void KeepTextStyle(model::FigureKeptTable& kept, Rdata& d, uint8_t style, uint16_t styleHeight);
+std::optional<KeptText> KeptTextOf(const model::FigureKeptTable& kept, const Rdata& d);
 
 } // namespace dxf

@@ -135,7 +135,8 @@ void TDXFin1::Mozi_Style(std::span<const TextStyleRequest> requests)
         // The request's number waits where the style goes.
         const auto request = size_t(d.m_pt & 0xFFFFFF);
         d.no = request < given.style.size() ? given.style[request] : 1;
-        KeepTextStyle(d, d.no, MyMoziRetu[d.no].takasa);
+        d.m_pt = 0;
+        KeepTextStyle(figureKept, d, d.no, MyMoziRetu[d.no].takasa);
     }
 }
 
@@ -922,9 +923,9 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
             }
             // The factor the file gave, or where the text fills its points,
             // the one they gave it.
-            KeepText(d, hk, align.fitted() && aligned ? wk / hk : factor, keepsAlignment, align.horizontal,
-                     align.vertical, point);
-            d.m_pt |= request;
+            KeepText(figureKept, d, hk, align.fitted() && aligned ? wk / hk : factor, keepsAlignment,
+                     align.horizontal, align.vertical, point);
+            d.m_pt = request;
             break;
         }
         default:
@@ -1215,7 +1216,6 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
             if (d.col != 0)
                 added.col = d.col;
             CarryPeer(added, d);
-            CarryKeptWidthFactor(added, d);
         }
     }
     store.FRead_Check = layerStates;

@@ -552,7 +552,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             // A partner's text at the height its file gave it while it keeps
             // the style it was read with at that style's size, by its
             // alignment point while it still starts where that put it.
-            const std::optional<KeptText> kept = KeptTextOf(d);
+            const std::optional<KeptText> kept =
+                figureKept != nullptr ? KeptTextOf(*figureKept, d) : std::nullopt;
             const bool keptStyle = kept && kept->style == d.no && kept->styleHeight == st.takasa && !vertical;
             const double height = keptStyle ? kept->height : st.takasa * 0.1;
             const QString& string = StrList.at(d.s);

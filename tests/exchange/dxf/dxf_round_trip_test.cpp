@@ -159,10 +159,10 @@ std::string Difference(const QByteArray& a, const QByteArray& b)
     return out;
 }
 
-// Whether a text keeps a partner's alignment.
-bool KeptAligned(const Rdata& d)
+// Whether a text keeps a partner's alignment (in `kept`, its store's).
+bool KeptAligned(const model::FigureKeptTable& kept, const Rdata& d)
 {
-    const std::optional<dxf::KeptText> t = dxf::KeptTextOf(d);
+    const std::optional<dxf::KeptText> t = dxf::KeptTextOf(kept, d);
     return t && t->aligned;
 }
 
@@ -468,7 +468,7 @@ TEST_F(DxfRoundTrip, ATextsAlignmentGoesBackAsItCameUnlessItChanged)
     // One moved 5 mm to the right goes out by its start, as it stands now.
     Rdata* moved = nullptr;
     for (size_t i = 0; i < store().Fdata.size(); ++i)
-        if (store().Fdata[i].ztyp == DrMozi && KeptAligned(store().Fdata[i]))
+        if (store().Fdata[i].ztyp == DrMozi && KeptAligned(store().FKept, store().Fdata[i]))
             moved = &store().Fdata[i];
     ASSERT_NE(moved, nullptr);
     moved->mx1 += 5;

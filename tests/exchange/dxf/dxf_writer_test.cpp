@@ -46,6 +46,7 @@ struct DxfWrite : CanvasTest {
         w->Pen_color = cad->Pen_color;
         w->placement = cad->FDxfPlacement;
         w->layersKept = cad->FDxfLayers;
+        w->figureKept = &store().FKept;
         return w;
     }
     // A vertical text whose base line runs straight down.
