@@ -103,18 +103,18 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
 
 size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
 {
+    // Values equal as numbers hash alike: both zeros as one.
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v == 0 ? 0.0 : v); };
     uint64_t h = uint64_t(k.jwwHead) | uint64_t(k.jwwWidth) << 1 | uint64_t(k.dxfColour) << 2 |
                  uint64_t(k.dxfByLayer) << 3 | uint64_t(k.jwwPenStyle) << 8 | uint64_t(k.jwwPenColor) << 24 |
                  uint64_t(k.jwwFlags) << 40;
     h ^= (uint64_t(k.jwwCurveGroup) << 32 | k.dxfTrueColour) * 0x9E3779B97F4A7C15ull;
     h ^= uint64_t(k.dxfColourNumber) << 56 | uint64_t(k.dxfPen) << 48;
     if (k.jwwText) {
-        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
         h ^= (bits(k.jwwSizeX) * 31 + bits(k.jwwSizeY)) * 31 + bits(k.jwwSpacing);
         h ^= uint64_t(qHash(k.jwwFont)) << 1;
     }
     if (k.dxfText) {
-        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
         h ^= ((bits(k.dxfHeight) * 31 + bits(k.dxfWidthFactor)) * 31 + bits(k.dxfPointX)) * 31 + bits(k.dxfPointY);
         h ^= uint64_t(k.dxfStyle) << 8 | uint64_t(k.dxfStyleHeight) << 16 | uint64_t(k.dxfHorizontal) << 32 |
              uint64_t(k.dxfVertical) << 40 | uint64_t(k.dxfAligned) << 48;
@@ -129,7 +129,7 @@ uint32_t FigureKeptTable::intern(const FigureKept& k)
     // index.
     const uint64_t digest = Hash{}(k);
     Recent& recent = recent_[(digest * 0x9E3779B97F4A7C15ull) >> 58];
-    if (recent.ref != 0 && recent.digest == digest && entries_[recent.ref - 1] == k)
+    if (recent.ref != 0 && recent.ref <= entries_.size() && recent.digest == digest && entries_[recent.ref - 1] == k)
         return recent.ref;
     if (k.empty())
         return 0;
