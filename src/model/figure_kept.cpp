@@ -64,6 +64,7 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
         w.f64(k.dxfWidthFactor);
         w.f64(k.dxfPointX);
         w.f64(k.dxfPointY);
+        w.f64(k.dxfSlant);
     }
 }
 
@@ -96,7 +97,8 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
     }
     return !k.dxfText ||
            (rd.u8(k.dxfHorizontal) && rd.u8(k.dxfVertical) && rd.u8(k.dxfStyle) && rd.u16(k.dxfStyleHeight) &&
-            rd.f64(k.dxfHeight) && rd.f64(k.dxfWidthFactor) && rd.f64(k.dxfPointX) && rd.f64(k.dxfPointY));
+            rd.f64(k.dxfHeight) && rd.f64(k.dxfWidthFactor) && rd.f64(k.dxfPointX) && rd.f64(k.dxfPointY) &&
+            rd.f64(k.dxfSlant));
 }
 
 } // namespace
@@ -115,7 +117,9 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
         h ^= uint64_t(qHash(k.jwwFont)) << 1;
     }
     if (k.dxfText) {
-        h ^= ((bits(k.dxfHeight) * 31 + bits(k.dxfWidthFactor)) * 31 + bits(k.dxfPointX)) * 31 + bits(k.dxfPointY);
+        h ^= (((bits(k.dxfHeight) * 31 + bits(k.dxfWidthFactor)) * 31 + bits(k.dxfPointX)) * 31 + bits(k.dxfPointY)) *
+                 31 +
+             bits(k.dxfSlant);
         h ^= uint64_t(k.dxfStyle) << 8 | uint64_t(k.dxfStyleHeight) << 16 | uint64_t(k.dxfHorizontal) << 32 |
              uint64_t(k.dxfVertical) << 40 | uint64_t(k.dxfAligned) << 48;
     }

@@ -56,7 +56,8 @@ struct FigureKept {
     // A DXF text's size and alignment, where `dxfText`: its height on the
     // paper and its width factor (0 where none is kept), the style it was
     // given and that style's height then (tenths), and for a TEXT standing
-    // by its alignment point, groups 72 and 73 and that point on the paper.
+    // by its alignment point, groups 72 and 73 and that point on the paper;
+    // its obliquing angle (degrees, group 51).
     bool dxfText = false;
     bool dxfAligned = false;
     uint8_t dxfHorizontal = 0, dxfVertical = 0;
@@ -64,6 +65,7 @@ struct FigureKept {
     uint16_t dxfStyleHeight = 0;
     double dxfHeight = 0, dxfWidthFactor = 0;
     double dxfPointX = 0, dxfPointY = 0;
+    double dxfSlant = 0;
 
     bool operator==(const FigureKept&) const = default;
     bool empty() const { return *this == FigureKept{}; }

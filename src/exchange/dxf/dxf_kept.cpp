@@ -67,7 +67,7 @@ std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const
 }
 
 void KeepText(model::FigureKeptTable& kept, Rdata& d, double height, double widthFactor, bool aligned,
-              uint8_t horizontal, uint8_t vertical, Tpointdbl point)
+              uint8_t horizontal, uint8_t vertical, Tpointdbl point, double slant)
 {
     // The decimal's digits over its power of ten, both exact: the double
     // nearest the decimal, as a file's text of it reads.
@@ -81,6 +81,7 @@ void KeepText(model::FigureKeptTable& kept, Rdata& d, double height, double widt
         k.dxfVertical = aligned ? uint8_t(vertical & 3) : 0;
         k.dxfPointX = aligned ? point.x : 0;
         k.dxfPointY = aligned ? point.y : 0;
+        k.dxfSlant = slant;
     });
 }
 
@@ -108,6 +109,7 @@ std::optional<KeptText> KeptTextOf(const model::FigureKeptTable& kept, const Rda
     t.horizontal = k.dxfHorizontal;
     t.vertical = k.dxfVertical;
     t.point = {k.dxfPointX, k.dxfPointY};
+    t.slant = k.dxfSlant;
     return t;
 }
 

@@ -50,12 +50,13 @@ struct KeptText {
     bool aligned = false;
     uint8_t horizontal = 0, vertical = 0;
     Tpointdbl point{};
+    double slant = 0; // the obliquing angle, degrees
 };
 
-// Keeps the text's height and width factor (and its alignment when
+// Keeps the text's height, width factor and slant (and its alignment when
 // `aligned`); the style it was given comes later, with KeepTextStyle.
 void KeepText(model::FigureKeptTable& kept, Rdata& d, double height, double widthFactor, bool aligned,
-              uint8_t horizontal, uint8_t vertical, Tpointdbl point);
+              uint8_t horizontal, uint8_t vertical, Tpointdbl point, double slant = 0);
 void KeepTextStyle(model::FigureKeptTable& kept, Rdata& d, uint8_t style, uint16_t styleHeight);
 std::optional<KeptText> KeptTextOf(const model::FigureKeptTable& kept, const Rdata& d);
 

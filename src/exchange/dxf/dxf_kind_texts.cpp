@@ -39,6 +39,7 @@ public:
         normalZ_ = 1;
         vertical_ = false;
         widthFactor_ = 1;
+        slant_ = 0;
         flags_ = 0;
         chunks_.clear();
         string_.clear();
@@ -79,6 +80,10 @@ public:
         case 50:
             angle_ = s.number(0);
             byDirection_ = false;
+            return true;
+        case 51:
+            if (!mtext)
+                slant_ = s.number(0);
             return true;
         case 210:
         case 220:
@@ -265,6 +270,7 @@ private:
             st.texts.append(text);
             st.textStrokes.Note(d.s, lines[i], text, mtext);
             TextAlignment align = placing.align;
+            align.slant = std::isfinite(slant_) ? slant_ : 0;
             const double lh = lines[i].height;
             if (mtext && lh > 0 && std::isfinite(lh)) {
                 align.paragraph = lines[i].alignment;
@@ -285,7 +291,7 @@ private:
     }
 
     TextKind kind_;
-    double angle_ = 0, widthFactor_ = 1, dirX_ = 0, dirY_ = 0;
+    double angle_ = 0, widthFactor_ = 1, slant_ = 0, dirX_ = 0, dirY_ = 0;
     // Whether an MTEXT's angle is of its direction (or the world's x, where
     // it gives neither) rather than its rotation; its plane's normal.
     bool byDirection_ = true;

@@ -924,7 +924,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
             // The factor the file gave, or where the text fills its points,
             // the one they gave it.
             KeepText(figureKept, d, hk, align.fitted() && aligned ? wk / hk : factor, keepsAlignment,
-                     align.horizontal, align.vertical, point);
+                     align.horizontal, align.vertical, point, align.slant);
             d.m_pt = request;
             break;
         }

@@ -41,6 +41,8 @@ struct TextAlignment {
     double column = 0, below = 0, firstHeight = 1;
     // A TEXT's (an attribute's) groups 72 and 73 gave it, not an MTEXT.
     bool groups = false;
+    // A TEXT's (an attribute's) obliquing angle, degrees: group 51.
+    double slant = 0;
 
     bool fitted() const { return horizontal == 3 || horizontal == 5; }
     // Whether the text stands by its alignment point (a TEXT's 11/21) rather

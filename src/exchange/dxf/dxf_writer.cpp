@@ -579,6 +579,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             padded.real(40, at.length(height));
             padded.real(41, WidthFactor(keptStyle ? kept : std::nullopt, st, height));
             padded.real(50, rotation);
+            // A partner's slant, which the drawing does not draw, while the
+            // text keeps its style.
+            if (keptStyle && kept->slant != 0 && std::isfinite(kept->slant))
+                padded.real(51, kept->slant);
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the
             // value's line, and a caret that would read as one, in caret

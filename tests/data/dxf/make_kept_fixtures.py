@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Makes the DXF fixtures of what a save must give back as the file wrote it:
-# texts' width factors, MTEXTs' width codes, and a file of another locale's decimal commas. The
+# texts' width factors and slants, MTEXTs' width codes, and a file of another locale's decimal commas. The
 # first with Debian's python3-ezdxf, an independent writer of the format;
 # the second by hand, as a program that prints its numbers in a locale of
 # decimal commas writes it, since no writer of the format writes so on
@@ -46,6 +46,21 @@ for x, y, value in ((410, 50, "{\\W0.7;ABCD}"), (410, 40, "ABCD"), (410, 30, "\\
                     (500, 50, "MNOP\\P\\W0.8;QR{\\W1.5x;ST}"), (500, 30, "\\Wwide;UVWX")):
     msp.add_mtext(value, dxfattribs={"char_height": 3.5, "insert": (x, y)})
 doc.saveas(os.path.join(HERE, "ezdxf_r2000_mtext_widths.dxf"))
+
+# TEXTs slanted by their group 51 on A2 at 1/1: 15 and -20 degrees, 12.5
+# turned 30 degrees, one upright, and one of 15 in a block inserted once.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594, 420, 0)
+msp = doc.modelspace()
+for y, (value, oblique, rotation) in enumerate((("SLANT15", 15, 0), ("SLANTM20", -20, 0),
+                                                 ("SLANT125", 12.5, 30), ("UPRIGHT", 0, 0))):
+    msp.add_text(value, dxfattribs={"height": 3.5, "oblique": oblique, "rotation": rotation,
+                                    "insert": (50, 50 + 30 * y)})
+block = doc.blocks.new("TAG")
+block.add_text("INBLOCK", dxfattribs={"height": 3.5, "oblique": 15, "insert": (0, 0)})
+msp.add_blockref("TAG", (300, 50))
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_slants.dxf"))
 
 # A release 12 drawing whose every real number has a decimal comma: the
 # header's insertion base and extents, a layer table with the layer "0",

@@ -687,4 +687,44 @@ TEST_F(DxfRoundTrip, AnMTextsWidthCodesGiveItsLinesTheirWidth)
     EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 }
 
+// TEXTs slanted by their group 51 (15, -20 and 12.5 degrees, one turned 30
+// degrees, one in a block inserted once) and one upright: each goes back at
+// its slant, from save to save, the upright one with none; a text given
+// another style here goes as this program's texts do, upright.
+TEST_F(DxfRoundTrip, ATextsSlantGoesBackAsItCame)
+{
+    const char* fixture = "ezdxf_r2000_text_slants.dxf";
+    const std::map<QString, double> slants{{u"SLANT15"_qs, 15}, {u"SLANTM20"_qs, -20}, {u"SLANT125"_qs, 12.5},
+                                           {u"UPRIGHT"_qs, 0},  {u"INBLOCK"_qs, 15}};
+    const std::vector<QByteArray> saves = rounds(fixture, 3);
+    ASSERT_EQ(saves.size(), 3u);
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        int texts = 0;
+        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
+            if (e.kind != QStringLiteral("TEXT"))
+                continue;
+            ++texts;
+            const QString s = e.value(u"1"_qs);
+            SCOPED_TRACE(s.toStdString());
+            ASSERT_EQ(slants.count(s), 1u);
+            EXPECT_EQ(e.value(u"51"_qs).toDouble(), slants.at(s));
+            EXPECT_EQ(e.has(u"51"_qs), slants.at(s) != 0);
+        }
+        EXPECT_EQ(texts, 5);
+    }
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
+
+    // The last drawing read, one text given another style.
+    for (Rdata& d : store().Fdata)
+        if (d.ztyp == DrMozi && store().FStrList.at(d.s) == u"SLANT15"_qs)
+            d.no = d.no == 1 ? 2 : 1;
+    for (const Entity& e : EntitiesOf(save(u"restyled.dxf"_qs), QStringLiteral("ENTITIES"))) {
+        if (e.kind == QStringLiteral("TEXT")) {
+            EXPECT_EQ(e.has(u"51"_qs), e.value(u"1"_qs) != u"SLANT15"_qs && e.value(u"1"_qs) != u"UPRIGHT"_qs)
+                << e.value(u"1"_qs).toStdString();
+        }
+    }
+}
+
 } // namespace dxf_round_trip_test
