@@ -77,6 +77,16 @@ std::vector<Entity> EntitiesOf(const QByteArray& file, const QString& section)
     return out;
 }
 
+// The TEXTs of a file this program wrote.
+std::vector<Entity> TextsOf(const QByteArray& file)
+{
+    std::vector<Entity> texts;
+    for (Entity& e : EntitiesOf(file, QStringLiteral("ENTITIES")))
+        if (e.kind == QStringLiteral("TEXT"))
+            texts.push_back(std::move(e));
+    return texts;
+}
+
 struct DxfRoundTrip : CanvasTest {
     std::unique_ptr<TDXFin1> reader;
     dxf::PaperMargins margins;
@@ -186,11 +196,8 @@ TEST_F(DxfRoundTrip, EveryTextComesBackAtItsOwnHeightAndColour)
     const QRegularExpression label(QStringLiteral("^C(\\d)H(\\d+)$"));
     for (size_t r = 0; r < saves.size(); ++r) {
         SCOPED_TRACE(r);
-        int texts = 0;
-        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
-            if (e.kind != QStringLiteral("TEXT"))
-                continue;
-            ++texts;
+        const std::vector<Entity> texts = TextsOf(saves[r]);
+        for (const Entity& e : texts) {
             const double height = e.value(QStringLiteral("40")).toDouble();
             const QString s = e.value(QStringLiteral("1"));
             if (s == QStringLiteral("DETAIL 1:1 NOTE")) {
@@ -203,7 +210,7 @@ TEST_F(DxfRoundTrip, EveryTextComesBackAtItsOwnHeightAndColour)
             EXPECT_LE(std::fabs(height - m.captured(2).toDouble()) / 72, 0.05) << s.toStdString() << " at " << height;
             EXPECT_EQ(e.value(QStringLiteral("62")), m.captured(1)) << s.toStdString();
         }
-        EXPECT_EQ(texts, 73);
+        EXPECT_EQ(texts.size(), 73u);
     }
     EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 }
@@ -700,18 +707,15 @@ TEST_F(DxfRoundTrip, ATextsSlantGoesBackAsItCame)
     ASSERT_EQ(saves.size(), 3u);
     for (size_t r = 0; r < saves.size(); ++r) {
         SCOPED_TRACE(r);
-        int texts = 0;
-        for (const Entity& e : EntitiesOf(saves[r], QStringLiteral("ENTITIES"))) {
-            if (e.kind != QStringLiteral("TEXT"))
-                continue;
-            ++texts;
+        const std::vector<Entity> texts = TextsOf(saves[r]);
+        for (const Entity& e : texts) {
             const QString s = e.value(u"1"_qs);
             SCOPED_TRACE(s.toStdString());
             ASSERT_EQ(slants.count(s), 1u);
             EXPECT_EQ(e.value(u"51"_qs).toDouble(), slants.at(s));
             EXPECT_EQ(e.has(u"51"_qs), slants.at(s) != 0);
         }
-        EXPECT_EQ(texts, 5);
+        EXPECT_EQ(texts.size(), 5u);
     }
     EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
 
@@ -719,12 +723,9 @@ TEST_F(DxfRoundTrip, ATextsSlantGoesBackAsItCame)
     for (Rdata& d : store().Fdata)
         if (d.ztyp == DrMozi && store().FStrList.at(d.s) == u"SLANT15"_qs)
             d.no = d.no == 1 ? 2 : 1;
-    for (const Entity& e : EntitiesOf(save(u"restyled.dxf"_qs), QStringLiteral("ENTITIES"))) {
-        if (e.kind == QStringLiteral("TEXT")) {
-            EXPECT_EQ(e.has(u"51"_qs), e.value(u"1"_qs) != u"SLANT15"_qs && e.value(u"1"_qs) != u"UPRIGHT"_qs)
-                << e.value(u"1"_qs).toStdString();
-        }
-    }
+    for (const Entity& e : TextsOf(save(u"restyled.dxf"_qs)))
+        EXPECT_EQ(e.has(u"51"_qs), e.value(u"1"_qs) != u"SLANT15"_qs && e.value(u"1"_qs) != u"UPRIGHT"_qs)
+            << e.value(u"1"_qs).toStdString();
 }
 
 } // namespace dxf_round_trip_test
