@@ -62,7 +62,7 @@ struct Fixture {
     std::unique_ptr<TDXF1> writer() const
     {
         auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
-                                         cad->MyDraw1->FStrList, cad->FMyMoziRetu);
+                                         *cad->MyDraw1, cad->FMyMoziRetu);
         w->DxfRead_Check = cad->MyDraw1->FRead_Check;
         return w;
     }

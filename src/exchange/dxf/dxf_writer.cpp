@@ -251,9 +251,10 @@ constexpr LineTypeEntry kLineTypeTable[] = {
 
 } // namespace
 
-TDXF1::TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _scale,
-             const QStringList& _SList, const TRRmoziretu2& _MoziRetu)
-    : OutSet(DxfSettei), Gp_Scale(_scale), Grupe_No(_gl_No), StrList(_SList), FMoziRetu(_MoziRetu)
+TDXF1::TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _scale, const Tdrawinp& store,
+             const TRRmoziretu2& _MoziRetu)
+    : OutSet(DxfSettei), figureKept(&store.FKept), Gp_Scale(_scale), Grupe_No(_gl_No), StrList(store.FStrList),
+      FMoziRetu(_MoziRetu)
 {
     const PaperSize p = Papa_Size(_Papa_no);
     Ppapa_W = p.w;

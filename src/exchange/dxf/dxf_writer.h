@@ -23,6 +23,7 @@
 #include "model/figure_list.h"
 #include "model/layer_tables.h"
 #include "model/main_settings_records.h"
+#include "model/tdrawinp.h"
 #include "model/text_style.h"
 
 #include <QByteArray>
@@ -58,9 +59,10 @@ bool FileWrittenHere(const QString& fileName);
 class TDXF1 {
 public:
     // create: the paper, the write group whose scale applies to every
-    // coordinate, the 16 group scales, the drawing's texts and its styles.
-    TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _scale,
-          const QStringList& _SList, const TRRmoziretu2& _MoziRetu);
+    // coordinate, the 16 group scales, the drawing's store (its texts and
+    // what its figures keep of their files) and its styles.
+    TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _scale, const Tdrawinp& store,
+          const TRRmoziretu2& _MoziRetu);
     virtual ~TDXF1();
     TDXF1(const TDXF1&) = delete;
     TDXF1& operator=(const TDXF1&) = delete;
@@ -98,8 +100,8 @@ public:
     // back as they came; a new drawing's writes the program's own.
     DxfHeaderKept headerKept;
     // What the figures keep of the files they came from (the store's
-    // table): a partner's figure goes back in its own colour. Without it
-    // every figure goes out in the colour of its pen.
+    // table): a partner's figure goes back in its own colour, a text at its
+    // own height. Without it every figure goes out as the program's own.
     const model::FigureKeptTable* figureKept = nullptr;
     // What the last write left out or could not write as the drawing holds
     // it, for the save's report: the figures of hidden layers by layer,

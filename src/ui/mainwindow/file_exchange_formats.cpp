@@ -174,7 +174,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, mod
     // An empty drawing is written as well, with its paper and layers and no
     // entities: a save that wrote nothing would leave the previous file
     // standing for the drawing.
-    dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList,
+    dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store,
                       cad.FMyMoziRetu);
     writer.DxfRead_Check = store.FRead_Check;
     const model::LayerGroupNames& names = model::ProgramWideRecords().Names;
@@ -184,7 +184,6 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, mod
     writer.placement = cad.FDxfPlacement;
     writer.layersKept = cad.FDxfLayers;
     writer.headerKept = cad.FDxfHeader;
-    writer.figureKept = &store.FKept;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

@@ -390,7 +390,7 @@ TEST_F(DxfWrittenLayerNames, ADrawingWrittenWithNamesReadsThemBack)
     line(0, 10, 100, 10, 1, 1, 3, 4);
     point(50, 50, 1, 15, 15);
     line(0, 20, 100, 20, 1, 1, 0, 5);
-    TDXF1 w(2, 0, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    TDXF1 w(2, 0, cad->FGrupe_Scale, store(), cad->FMyMoziRetu);
     w.LayerNames[2] = u"通り芯"_qs;
     w.LayerNames[3 * 16 + 4] = u"A-WALL-EXTERIOR"_qs;
     w.LayerNames[255] = u"✓ 検査"_qs;

@@ -104,7 +104,7 @@ TEST_F(DxfLineTypes, OwnLineTypesComeBackAsWritten)
     for (uint8_t t = 1; t <= 9; ++t)
         line(10, 10.0 * t, 100, 10.0 * t, t, 1, 0, 0);
     DxfSettei.out1 = true; // line type 9 too
-    TDXF1 writer(2, 0, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    TDXF1 writer(2, 0, cad->FGrupe_Scale, store(), cad->FMyMoziRetu);
     ASSERT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
     cad = std::make_unique<TcadBox>(registry, services, &host);
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);

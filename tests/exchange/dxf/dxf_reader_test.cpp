@@ -107,7 +107,7 @@ struct DxfRead : CanvasTest {
     Saved saveAndOpen()
     {
         Saved before{{store().Fdata.begin(), store().Fdata.end()}, store().FStrList};
-        TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList,
+        TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store(),
                      cad->FMyMoziRetu);
         writer.DxfRead_Check = store().FRead_Check;
         EXPECT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
@@ -945,7 +945,7 @@ TEST_F(DxfRead, TextsComeBackInTheirColours)
                         c.vertical);
         t.col = c.col;
     }
-    TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store(), cad->FMyMoziRetu);
     writer.Pen_color = cad->Pen_color;
     const QByteArray file = writer.Build(store().Fdata);
     // Group 62 of each TEXT.

@@ -97,7 +97,7 @@ struct DxfSolids : CanvasTest {
         jwwdraw::OpenBytes(jwwdraw::FileOf(PlanWithSolids()), plan);
         std::array<double, 16> scales{};
         scales.fill(50);
-        TDXF1 w(plan.canvas.FPapa_No, 0, scales, plan.store->FStrList, plan.canvas.FMyMoziRetu);
+        TDXF1 w(plan.canvas.FPapa_No, 0, scales, *plan.store, plan.canvas.FMyMoziRetu);
         w.DxfRead_Check = plan.store->FRead_Check;
         return w.Build(plan.store->Fdata);
     }

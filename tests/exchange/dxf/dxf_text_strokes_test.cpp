@@ -268,7 +268,7 @@ TEST_F(DxfTextStrokes, TogglesSavedAndReadBack)
     ASSERT_TRUE(fixture("ezdxf_r2000_text_toggles.dxf"));
     const QStringList texts = textStrings();
     const std::vector<Rdata> lines = of(DrSen), starts = of(DrMozi);
-    dxf::TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    dxf::TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store(), cad->FMyMoziRetu);
     writer.DxfRead_Check = store().FRead_Check;
     writer.Pen_color = cad->Pen_color;
     writer.placement = cad->FDxfPlacement;

@@ -41,12 +41,11 @@ struct DxfWrite : CanvasTest {
     std::unique_ptr<TDXF1> writer()
     {
         auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
-                                         store().FStrList, cad->FMyMoziRetu);
+                                         store(), cad->FMyMoziRetu);
         w->DxfRead_Check = store().FRead_Check;
         w->Pen_color = cad->Pen_color;
         w->placement = cad->FDxfPlacement;
         w->layersKept = cad->FDxfLayers;
-        w->figureKept = &store().FKept;
         return w;
     }
     // A vertical text whose base line runs straight down.
