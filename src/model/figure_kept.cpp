@@ -47,6 +47,12 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
     w.u8(k.dxfPen);
     w.u32(k.dxfTrueColour);
     if (k.jwwText) {
+        w.u32(k.jwwKind);
+        w.u16(k.jwwWidthWord);
+        w.u8(k.jwwStyle);
+        w.i32(k.jwwReadWidth);
+        w.i32(k.jwwReadHeight);
+        w.i32(k.jwwReadSpacing);
         w.f64(k.jwwSizeX);
         w.f64(k.jwwSizeY);
         w.f64(k.jwwSpacing);
@@ -85,7 +91,9 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
         return false;
     if (k.jwwText) {
         uint16_t units = 0;
-        if (!(rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) && rd.f64(k.jwwSpacing) && rd.u16(units)) ||
+        if (!(rd.u32(k.jwwKind) && rd.u16(k.jwwWidthWord) && rd.u8(k.jwwStyle) && rd.i32(k.jwwReadWidth) &&
+              rd.i32(k.jwwReadHeight) && rd.i32(k.jwwReadSpacing) && rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) &&
+              rd.f64(k.jwwSpacing) && rd.u16(units)) ||
             units > kMostFontUnits || !rd.need(size_t(units) * 2))
             return false;
         k.jwwFont.resize(units);
@@ -115,6 +123,9 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
     if (k.jwwText) {
         h ^= (bits(k.jwwSizeX) * 31 + bits(k.jwwSizeY)) * 31 + bits(k.jwwSpacing);
         h ^= uint64_t(qHash(k.jwwFont)) << 1;
+        h ^= (uint64_t(k.jwwKind) << 24 | uint64_t(k.jwwWidthWord) << 8 | k.jwwStyle) * 0xC2B2AE3D27D4EB4Full;
+        h ^= (uint64_t(uint32_t(k.jwwReadWidth)) | uint64_t(uint32_t(k.jwwReadHeight)) << 21) ^
+             uint64_t(uint32_t(k.jwwReadSpacing)) << 42;
     }
     if (k.dxfText) {
         h ^= (((bits(k.dxfHeight) * 31 + bits(k.dxfWidthFactor)) * 31 + bits(k.dxfPointX)) * 31 + bits(k.dxfPointY)) *

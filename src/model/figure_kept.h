@@ -36,10 +36,16 @@ struct FigureKept {
     uint16_t jwwPenColor = 0;
     uint16_t jwwFlags = 0;
     uint32_t jwwCurveGroup = 0;
-    // A JWW text's size and font, where `jwwText`: its character width,
-    // height and spacing in millimetres and its font's name, as its record
+    // A JWW text's record, where `jwwText`: its text kind and width word,
+    // the style it claimed and its size in tenths as the drawing read it
+    // (what it goes back with while it keeps them), its character width,
+    // height and spacing in millimetres and its font's name as the record
     // gave them (the drawing holds sizes to a tenth, and a font by style).
     bool jwwText = false;
+    uint32_t jwwKind = 0;
+    uint16_t jwwWidthWord = 0;
+    uint8_t jwwStyle = 0;
+    int32_t jwwReadWidth = 0, jwwReadHeight = 0, jwwReadSpacing = 0;
     double jwwSizeX = 0, jwwSizeY = 0, jwwSpacing = 0;
     QString jwwFont;
 

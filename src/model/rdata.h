@@ -128,12 +128,8 @@ struct Rdata {
         struct {
             double mx1, my1;   // 16-31 base point
             double mx2, my2;   // 32-47 end of the base line
-            // A text read from a JWW file keeps its record's text kind, for
-            // a save to give back while the text keeps the style (mdmy1,
-            // 0 for a text with no kind kept) and the size (mz2) it was
-            // read with.
-            double mz1;        // 48 the file's text kind (32 bits, exact)
-            double mz2;        // 56 width, height, spacing read (tenths, packed)
+            double mz1;        // 48 reserved
+            double mz2;        // 56 reserved
             double kakudo;     // 64 angle, degrees
             int32_t m_h;       // 72 size values read
             int32_t m_w;       // 76
@@ -149,7 +145,7 @@ struct Rdata {
             uint8_t nini;      // 98
             uint8_t futosa;    // 99
             uint8_t f_no;      // 100
-            uint8_t mdmy1;     // 101 the style a JWW text was read in, 0 none
+            uint8_t mdmy1;     // 101 reserved
             uint8_t text_pad[2]; // 102-103
         };
         // Points.
@@ -213,19 +209,17 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
 }
 
 // What a peer's file gave `from` beyond what is drawn, onto `to`, a figure
-// made anew in its place in the same store: its kept values, and a text's
-// kind, style and size a JWW file gave it or the height and alignment a DXF
-// file gave it.
+// made anew in its place in the same store: its kept values (a text's kind,
+// exact size and font a JWW file gave it, or its height and alignment from
+// a DXF file, go back only while it keeps the style and size it was read
+// with), and a text's own sizes.
 inline void CarryPeer(Rdata& to, const Rdata& from)
 {
     to.kept = from.kept;
     if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
-        to.mz1 = from.mz1;
-        to.mz2 = from.mz2;
         to.m_h = from.m_h;
         to.m_w = from.m_w;
         to.m_pt = from.m_pt;
-        to.mdmy1 = from.mdmy1;
     }
 }
 

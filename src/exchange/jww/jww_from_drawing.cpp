@@ -347,15 +347,15 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fi
     m.m_dSizeX = static_cast<double>(size.width) * 0.1;
     m.m_dSizeY = static_cast<double>(size.height) * 0.1;
     m.m_dKankaku = static_cast<double>(size.spacing) * 0.1;
-    if (const std::optional<uint16_t> width = jwwopen::KeptTextWidth(r, size))
+    if (const std::optional<uint16_t> width = jwwopen::KeptTextWidth(k, r, size))
         m.Root.m_nPenWidth = *width;
     const std::optional<uint32_t> kind =
-        fileKinds ? jwwopen::KeptTextKind(r, size) : std::nullopt;
+        fileKinds ? jwwopen::KeptTextKind(k, r, size) : std::nullopt;
     m.m_nMojiShu = kind ? *kind : (r.no <= 10 ? r.no : 0);
     m.m_strFontName = platform::ToCp932(style.fontname.isEmpty() ? kDefaultFont : style.fontname);
     // A text nobody resized goes back in the size and font it was read
     // with, to the last digit, whatever its style shows.
-    if (k.jwwText && jwwopen::TextAsRead(r, size)) {
+    if (jwwopen::TextAsRead(k, r, size)) {
         m.m_dSizeX = k.jwwSizeX;
         m.m_dSizeY = k.jwwSizeY;
         m.m_dKankaku = k.jwwSpacing;

@@ -54,22 +54,20 @@ struct TextSize {
     int64_t width = 0, height = 0, spacing = 0;
     friend bool operator==(const TextSize&, const TextSize&) = default;
 };
-// Keeps in a text read from a file the text kind and the width word of its
-// record, with the style it claimed (d.no, set) and the size it was read
-// with, for a save to give back. A size beyond what the drawing's styles
-// hold keeps nothing.
-void KeepTextKind(Rdata& d, uint32_t m_nMojiShu, uint16_t width, TextSize read);
-// The text kind a text was read with, while it still has the style it was
-// read in, its italic and, as `written`, the size it was read with; else
-// none.
-std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written);
-// The width word a text was read with, while it still has the style and
-// the size it was read with; else none.
-std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written);
-// Whether a text still has the style it was read in and, as `written`, the
-// size it was read with: then it goes back in the exact size and the font
-// its record gave it.
-bool TextAsRead(const Rdata& r, TextSize written);
+// Keeps in `kept` for a text read from record `m` the text kind and width
+// word (`width`) of its record, with the style it claimed (d.no, set), the
+// size it was read with, and its record's exact size and font, for a save
+// to give back. A size beyond what the drawing's styles hold keeps nothing.
+void KeepTextKind(model::FigureKeptTable& kept, Rdata& d, const CDataMoji& m, uint16_t width, TextSize read);
+// Whether a text that keeps `k` still has the style it was read in and, as
+// `written`, the size it was read with: then it goes back with its record's
+// kind (KeptTextKind), width word, exact size and font.
+bool TextAsRead(const model::FigureKept& k, const Rdata& r, TextSize written);
+// The text kind a text was read with, while TextAsRead and it keeps its
+// italic; else none.
+std::optional<uint32_t> KeptTextKind(const model::FigureKept& k, const Rdata& r, TextSize written);
+// The width word a text was read with, while TextAsRead; else none.
+std::optional<uint16_t> KeptTextWidth(const model::FigureKept& k, const Rdata& r, TextSize written);
 
 // A text "^@BM<name>,<width>,<height>,..." of a JWW drawing that places a
 // picture: its name and its size in millimetres on the paper, and every

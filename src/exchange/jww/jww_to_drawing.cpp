@@ -241,72 +241,48 @@ bool IsWriterSetting(const CDataMoji& m)
            setting.match(m.m_string.text()).hasMatch();
 }
 
-// The size goes into the text's spare double mz2 as three 16-bit fields;
-// mz1 holds the kind in its low 32 bits and the width word of the record,
-// plus one, above them (0: none kept, as in a drawing saved before the
-// width was kept). A double holds both exactly.
-constexpr double KindSpan = 4294967296.0;
-
-void KeepTextKind(Rdata& d, uint32_t m_nMojiShu, uint16_t width, TextSize read)
+void KeepTextKind(model::FigureKeptTable& kept, Rdata& d, const CDataMoji& m, uint16_t width, TextSize read)
 {
     const bool fits = read.width >= 0 && read.width <= 0xFFFF && read.height >= 0 &&
                       read.height <= 0xFFFF && read.spacing >= INT16_MIN &&
                       read.spacing <= INT16_MAX;
     if (!fits || d.no == 0)
         return;
-    d.mz1 = static_cast<double>(m_nMojiShu) + KindSpan * (static_cast<double>(width) + 1);
-    d.mz2 = static_cast<double>(read.width) + 65536.0 * static_cast<double>(read.height) +
-            4294967296.0 * static_cast<double>(read.spacing - INT16_MIN);
-    d.mdmy1 = d.no;
+    kept.update(d, [&](model::FigureKept& k) {
+        k.jwwText = true;
+        k.jwwKind = m.m_nMojiShu;
+        k.jwwWidthWord = width;
+        k.jwwStyle = d.no;
+        k.jwwReadWidth = int32_t(read.width);
+        k.jwwReadHeight = int32_t(read.height);
+        k.jwwReadSpacing = int32_t(read.spacing);
+        k.jwwSizeX = m.m_dSizeX;
+        k.jwwSizeY = m.m_dSizeY;
+        k.jwwSpacing = m.m_dKankaku;
+        k.jwwFont = m.m_strFontName.text();
+    });
 }
 
-namespace {
-
-struct KeptText {
-    uint32_t kind = 0;
-    uint32_t widthPlusOne = 0;
-};
-
-// What KeepTextKind kept, while the text has the style it was read in and,
-// as `written`, the size it was read with.
-std::optional<KeptText> Kept(const Rdata& r, TextSize written)
+bool TextAsRead(const model::FigureKept& k, const Rdata& r, TextSize written)
 {
-    if (r.mdmy1 == 0 || r.mdmy1 != r.no || !(r.mz1 >= 0 && r.mz1 < KindSpan * 65537.0) ||
-        !(r.mz2 >= 0 && r.mz2 < 281474976710656.0))
-        return std::nullopt;
-    const auto packed = static_cast<uint64_t>(r.mz2);
-    const TextSize read{static_cast<int64_t>(packed & 0xFFFF),
-                        static_cast<int64_t>((packed >> 16) & 0xFFFF),
-                        static_cast<int64_t>(packed >> 32) + INT16_MIN};
-    if (written != read)
-        return std::nullopt;
-    const auto head = static_cast<uint64_t>(r.mz1);
-    return KeptText{static_cast<uint32_t>(head & 0xFFFFFFFF), static_cast<uint32_t>(head >> 32)};
+    return k.jwwText && k.jwwStyle == r.no &&
+           written == TextSize{k.jwwReadWidth, k.jwwReadHeight, k.jwwReadSpacing};
 }
 
-} // namespace
-
-std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written)
+std::optional<uint32_t> KeptTextKind(const model::FigureKept& k, const Rdata& r, TextSize written)
 {
-    const std::optional<KeptText> kept = Kept(r, written);
     // The file marks italic in the kind: a text whose italic changed here
     // has another kind.
-    if (!kept || (kept->kind >= 1000) != (r.itaric != 0))
+    if (!TextAsRead(k, r, written) || (k.jwwKind >= 1000) != (r.itaric != 0))
         return std::nullopt;
-    return kept->kind;
+    return k.jwwKind;
 }
 
-bool TextAsRead(const Rdata& r, TextSize written)
+std::optional<uint16_t> KeptTextWidth(const model::FigureKept& k, const Rdata& r, TextSize written)
 {
-    return Kept(r, written).has_value();
-}
-
-std::optional<uint16_t> KeptTextWidth(const Rdata& r, TextSize written)
-{
-    const std::optional<KeptText> kept = Kept(r, written);
-    if (!kept || kept->widthPlusOne == 0)
+    if (!TextAsRead(k, r, written))
         return std::nullopt;
-    return static_cast<uint16_t>(kept->widthPlusOne - 1);
+    return k.jwwWidthWord;
 }
 
 void Refuse(const QString& message)
@@ -681,18 +657,8 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     d.no = static_cast<uint8_t>(no);
     // A text of a block goes back as a text of its own, in the size of its
     // insertion: the kind belongs to the definition.
-    if (!t.block) {
-        KeepTextKind(d, m.m_nMojiShu, h.own.m_nPenWidth, {d.m_w, d.m_h, d.m_pt});
-        // Its exact size and its font, which the drawing holds to a tenth
-        // and by style.
-        out_.store.FKept.update(d, [&](model::FigureKept& k) {
-            k.jwwText = true;
-            k.jwwSizeX = m.m_dSizeX;
-            k.jwwSizeY = m.m_dSizeY;
-            k.jwwSpacing = m.m_dKankaku;
-            k.jwwFont = m.m_strFontName.text();
-        });
-    }
+    if (!t.block)
+        KeepTextKind(out_.store.FKept, d, m, h.own.m_nPenWidth, {d.m_w, d.m_h, d.m_pt});
     // A blank text keeps the style it claimed but makes no figure.
     const QString text = m.m_string.text();
     if (Trim(text).isEmpty())

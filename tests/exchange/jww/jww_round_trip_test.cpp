@@ -725,7 +725,8 @@ TEST(JwwSavedBack, ATextKeepsItsKindWhileItKeepsItsStyleSizeAndItalic)
         made.s = static_cast<int32_t>(d.store->FStrList.size() - 1);
         f.push_back(made);
     }
-    f[2].mdmy1 = 0; // read before texts kept their kind
+    // Read before texts kept their kind.
+    d.store->FKept.update(f[2], [](model::FigureKept& k) { k.jwwText = false; });
     // Made here in style 1.
     Rdata own;
     own.ztyp = DrMozi;
