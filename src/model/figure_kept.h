@@ -6,7 +6,8 @@
 // go while the store lives, so a copied record, a journal entry and a
 // figure brought back by undo share the entry of the figure they came from;
 // a figure made here has none. A stock or a figure file carries the entries
-// of its records beside them (KeptEntriesOf, AdoptKeptEntries).
+// of its records after them (WriteKeptEntries, ReadKeptEntries), and the
+// entries of one table go into another with AdoptKeptEntries.
 
 #include "model/rdata.h"
 
