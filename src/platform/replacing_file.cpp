@@ -274,8 +274,13 @@ bool ReplacingFile::commit()
         return fail(QStringLiteral("Writing was given up"));
     if (!failedWrite_.isEmpty())
         return fail(failedWrite_);
-    if (!flush())
-        return fail(errorString());
+    // What the write buffer held goes out now; the toolkit has no words for
+    // a full disk here either: the system's reason is the one to give.
+    errno = 0;
+    if (!flush()) {
+        const int e = errno;
+        return fail(e != 0 ? qt_error_string(e) : errorString());
+    }
     // On disk before the name moves over: a crash right after the rename
     // must not leave the target empty.
     if (::fsync(handle()) != 0)

@@ -207,7 +207,8 @@ TEST(ReplacingFile, EveryLinkOfAChainStaysAndTheFileAtItsEndIsWritten)
 }
 
 // A disk that fills while the file is written, under a writer that goes on
-// past its failed writes, in small pieces or large: the commit fails with
+// past its failed writes, in small pieces or large, or only when the commit
+// writes what the buffer held: the commit fails with
 // the system's reason, and the target and its folder are as they were.
 TEST(ReplacingFile, AWriteThatFailedFailsTheCommitHoweverTheWriterGoesOn)
 {
@@ -232,6 +233,23 @@ TEST(ReplacingFile, AWriteThatFailedFailsTheCommitHoweverTheWriterGoesOn)
             EXPECT_TRUE(Read(plan) == old);
             EXPECT_EQ(Entries(dir), QStringList{"plan.pdf"});
         }
+        // A small file the write buffer holds until the commit, as the copy
+        // of a drawing kept before a save: its reason is the system's too.
+        SCOPED_TRACE(WayOf(named));
+        const NamedTemporaries way(named);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath("plan.jw$");
+        ASSERT_TRUE(Write(plan, old.left(100)));
+        ReplacingFile f(plan);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        {
+            const testsupport::FileSizeLimit full(100);
+            EXPECT_EQ(f.write(QByteArray(1000, 'n')), 1000);
+            EXPECT_FALSE(f.commit());
+        }
+        EXPECT_EQ(f.errorString(), qt_error_string(EFBIG));
+        EXPECT_TRUE(Read(plan) == old.left(100));
+        EXPECT_EQ(Entries(dir), QStringList{"plan.jw$"});
     }
 }
 
