@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // One paper size, millimetres.
 struct Rpapa {
@@ -67,15 +68,32 @@ struct DxfPlacement {
     bool operator==(const DxfPlacement&) const = default;
 };
 
+// A line type of a DXF file's table of dashes, gaps and dots alone, as the
+// file defined it: its name, flags (70), description (3), pattern length
+// (40) and elements (49: a dash > 0, a dot 0, a gap < 0), in the file's
+// units at the file's $LTSCALE.
+struct DxfLineTypeKept {
+    QString name, description;
+    int32_t flags = 0;
+    double length = 0;
+    std::vector<double> elements;
+    bool operator==(const DxfLineTypeKept&) const = default;
+};
+
 // The settings of a DXF file's header that a DXF save gives back as they
 // came, which the drawing does not model: the insertion base, in the file's
-// units, and the points' display mode and size. The default is the
+// units, the points' display mode and size, and the line types' scale (given
+// back while the drawing is written at the scale it was read at, whose
+// $LTSCALE the program would have written is `ownLtScale`); and the file's
+// own line types, which its figures name (FigureKept). The default is the
 // program's own header.
 struct DxfHeaderKept {
     bool fromDxf = false;
     double insBaseX = 0, insBaseY = 0, insBaseZ = 0;
     int32_t pdMode = 32;
     double pdSize = 0;
+    double ltScale = 1, ownLtScale = 1;
+    std::vector<DxfLineTypeKept> lineTypes;
     bool operator==(const DxfHeaderKept&) const = default;
 };
 

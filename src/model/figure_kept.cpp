@@ -20,8 +20,30 @@ constexpr char kMark[4] = {'K', 'E', 'P', 'T'};
 // The fewest bytes of an entry: its flags, the JWW head, the DXF colour; a
 // JWW text's size and font follow where its flag says.
 constexpr size_t kLeastEntryBytes = 1 + 2 + 2 + 2 + 4 + 1 + 1 + 4;
-// The longest font name an entry holds, in UTF-16 units.
+// The longest font or line-type name an entry holds, in UTF-16 units.
 constexpr int32_t kMostFontUnits = 255;
+
+void WriteName(platform::ByteWriter& w, const QString& name)
+{
+    const QString kept = name.left(kMostFontUnits);
+    w.u16(uint16_t(kept.size()));
+    for (const QChar c : kept)
+        w.u16(c.unicode());
+}
+
+bool ReadName(platform::ByteReader& rd, QString& name)
+{
+    uint16_t units = 0;
+    if (!rd.u16(units) || units > kMostFontUnits || !rd.need(size_t(units) * 2))
+        return false;
+    name.resize(units);
+    for (QChar& c : name) {
+        uint16_t u = 0;
+        rd.u16(u);
+        c = QChar(u);
+    }
+    return true;
+}
 
 enum : uint8_t {
     kJwwHead = 1,
@@ -31,14 +53,15 @@ enum : uint8_t {
     kJwwText = 16,
     kDxfText = 32,
     kDxfAligned = 64,
-    kKnownFlags = 127
+    kDxfLineType = 128,
+    kKnownFlags = 255
 };
 
 void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
 {
     w.u8(uint8_t((k.jwwHead ? kJwwHead : 0) | (k.jwwWidth ? kJwwWidth : 0) | (k.dxfColour ? kDxfColour : 0) |
                  (k.dxfByLayer ? kDxfByLayer : 0) | (k.jwwText ? kJwwText : 0) | (k.dxfText ? kDxfText : 0) |
-                 (k.dxfAligned ? kDxfAligned : 0)));
+                 (k.dxfAligned ? kDxfAligned : 0) | (!k.dxfLineType.isEmpty() ? kDxfLineType : 0)));
     w.u16(k.jwwPenStyle);
     w.u16(k.jwwPenColor);
     w.u16(k.jwwFlags);
@@ -56,10 +79,7 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
         w.f64(k.jwwSizeX);
         w.f64(k.jwwSizeY);
         w.f64(k.jwwSpacing);
-        const QString font = k.jwwFont.left(kMostFontUnits);
-        w.u16(uint16_t(font.size()));
-        for (const QChar c : font)
-            w.u16(c.unicode());
+        WriteName(w, k.jwwFont);
     }
     if (k.dxfText) {
         w.u8(k.dxfHorizontal);
@@ -71,6 +91,10 @@ void WriteEntry(platform::ByteWriter& w, const FigureKept& k)
         w.f64(k.dxfPointX);
         w.f64(k.dxfPointY);
         w.f64(k.dxfSlant);
+    }
+    if (!k.dxfLineType.isEmpty()) {
+        WriteName(w, k.dxfLineType);
+        w.u8(k.dxfLineTypeAs);
     }
 }
 
@@ -89,24 +113,19 @@ bool ReadEntry(platform::ByteReader& rd, FigureKept& k)
     if (!(rd.u16(k.jwwPenStyle) && rd.u16(k.jwwPenColor) && rd.u16(k.jwwFlags) && rd.u32(k.jwwCurveGroup) &&
           rd.u8(k.dxfColourNumber) && rd.u8(k.dxfPen) && rd.u32(k.dxfTrueColour)))
         return false;
-    if (k.jwwText) {
-        uint16_t units = 0;
-        if (!(rd.u32(k.jwwKind) && rd.u16(k.jwwWidthWord) && rd.u8(k.jwwStyle) && rd.i32(k.jwwReadWidth) &&
-              rd.i32(k.jwwReadHeight) && rd.i32(k.jwwReadSpacing) && rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) &&
-              rd.f64(k.jwwSpacing) && rd.u16(units)) ||
-            units > kMostFontUnits || !rd.need(size_t(units) * 2))
-            return false;
-        k.jwwFont.resize(units);
-        for (QChar& c : k.jwwFont) {
-            uint16_t u = 0;
-            rd.u16(u);
-            c = QChar(u);
-        }
-    }
-    return !k.dxfText ||
-           (rd.u8(k.dxfHorizontal) && rd.u8(k.dxfVertical) && rd.u8(k.dxfStyle) && rd.u16(k.dxfStyleHeight) &&
-            rd.f64(k.dxfHeight) && rd.f64(k.dxfWidthFactor) && rd.f64(k.dxfPointX) && rd.f64(k.dxfPointY) &&
-            rd.f64(k.dxfSlant));
+    if (k.jwwText &&
+        !(rd.u32(k.jwwKind) && rd.u16(k.jwwWidthWord) && rd.u8(k.jwwStyle) && rd.i32(k.jwwReadWidth) &&
+          rd.i32(k.jwwReadHeight) && rd.i32(k.jwwReadSpacing) && rd.f64(k.jwwSizeX) && rd.f64(k.jwwSizeY) &&
+          rd.f64(k.jwwSpacing) && ReadName(rd, k.jwwFont)))
+        return false;
+    if (k.dxfText &&
+        !(rd.u8(k.dxfHorizontal) && rd.u8(k.dxfVertical) && rd.u8(k.dxfStyle) && rd.u16(k.dxfStyleHeight) &&
+          rd.f64(k.dxfHeight) && rd.f64(k.dxfWidthFactor) && rd.f64(k.dxfPointX) && rd.f64(k.dxfPointY) &&
+          rd.f64(k.dxfSlant)))
+        return false;
+    // A name the block says is there is one character at least.
+    return (flags & kDxfLineType) == 0 ||
+           (ReadName(rd, k.dxfLineType) && !k.dxfLineType.isEmpty() && rd.u8(k.dxfLineTypeAs));
 }
 
 } // namespace
@@ -134,6 +153,8 @@ size_t FigureKeptTable::Hash::operator()(const FigureKept& k) const
         h ^= uint64_t(k.dxfStyle) << 8 | uint64_t(k.dxfStyleHeight) << 16 | uint64_t(k.dxfHorizontal) << 32 |
              uint64_t(k.dxfVertical) << 40 | uint64_t(k.dxfAligned) << 48;
     }
+    if (!k.dxfLineType.isEmpty())
+        h ^= (uint64_t(qHash(k.dxfLineType)) << 8 | k.dxfLineTypeAs) * 0xD6E8FEB86659FD93ull;
     return std::hash<uint64_t>{}(h);
 }
 

@@ -74,6 +74,12 @@ struct FigureKept {
     double dxfPointX = 0, dxfPointY = 0;
     double dxfSlant = 0;
 
+    // A DXF line or curve's line type of the file's own (DxfLineTypeKept),
+    // by name, and the line type it was drawn in then: given back while it
+    // keeps that one. Empty for none.
+    QString dxfLineType;
+    uint8_t dxfLineTypeAs = 0;
+
     bool operator==(const FigureKept&) const = default;
     bool empty() const { return *this == FigureKept{}; }
 };

@@ -44,6 +44,7 @@ constexpr std::array kWordings{
     Wording{Lack::MultilineTexts, u"複数行文字 %C個 を1行ずつの文字で書き出しました"},
     Wording{Lack::LayersMerged, u"レイヤー %C個 を%Nにまとめました", u"「」"},
     Wording{Lack::LineTypesAsSolid, u"線種 %N を実線で書き出しました (%C個)"},
+    Wording{Lack::LineTypesAsNearest, u"線種 %N を近い線種で書き出しました (%C個)"},
     Wording{Lack::LineWeights, u"線の太さ (%K種類, %C個)"},
     Wording{Lack::LineTypeScales, u"図形ごとの線種の尺度 (%C個)"},
     Wording{Lack::Transparency, u"透過 (%C個)"},
@@ -140,7 +141,7 @@ QString Line(const Wording& w, const std::vector<const InventoryEntry*>& of)
     }
     // Each mark replaced once, so that a name holding a mark stays as it is.
     QString names = Names(w, of, false);
-    if (w.what == Lack::LineTypesAsSolid && of.size() > 1)
+    if ((w.what == Lack::LineTypesAsSolid || w.what == Lack::LineTypesAsNearest) && of.size() > 1)
         names = QStringLiteral("%1 他 %2種類").arg(ShownName(of[0]->name)).arg(of.size() - 1);
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -45,6 +45,7 @@ enum class Lack : uint8_t {
     MultilineTexts,
     LayersMerged,       // layers past those a drawing has, onto one, by its name
     LineTypesAsSolid,   // the file's own line types, by name, drawn solid
+    LineTypesAsNearest, // the file's own, by name, drawn in the nearest of the program's
     LineWeights,        // weights, by name; the figures that had them
     LineTypeScales,     // figures with a line-type scale of their own
     Transparency,       // figures with a transparency

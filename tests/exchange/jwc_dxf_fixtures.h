@@ -496,11 +496,8 @@ inline bool SaveDxfAsTheWindowDoes(TcadBox& cad, const dxf::LayerNameTable& name
 {
     const Tdrawinp& store = *cad.MyDraw1;
     TDXF1 w(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store, cad.FMyMoziRetu);
-    w.DxfRead_Check = store.FRead_Check;
+    w.TakeCanvas(cad);
     w.LayerNames = names;
-    w.Pen_color = cad.Pen_color;
-    w.placement = cad.FDxfPlacement;
-    w.layersKept = cad.FDxfLayers;
     const bool written = w.DataOut(path, store.Fdata);
     EXPECT_TRUE(written) << w.errorString().toStdString();
     leftOut = w.leftOut();

@@ -570,8 +570,8 @@ TEST(ClipboardStyleMap, TextCountsKeepAtMost61)
 // ---- What the figures keep of their files ----
 
 // What a partner's figures keep of their file (a JWW record's head with its
-// curve attribute, a text's exact size and font, a DXF entity's colour and
-// a text's height, width and alignment)
+// curve attribute, a text's exact size and font, a DXF entity's colour,
+// line type of the file's own and a text's height, width and alignment)
 // goes with them through a stock
 // into another drawing: each record read names the same values, whatever
 // entry numbers either drawing gives them; a figure made here keeps none.
@@ -605,6 +605,8 @@ TEST(ClipboardKeptValues, WhatAFigureKeepsGoesWithItToAnotherDrawing)
     dxf.dxfWidthFactor = 0.7;
     dxf.dxfPointX = -12.5;
     dxf.dxfPointY = 1e-3;
+    dxf.dxfLineType = QStringLiteral(u"DIVIDELINE");
+    dxf.dxfLineTypeAs = 8;
     model::FigureKeptTable from;
     Rdata a = Line(0, 0, 1, 1), b = Line(1, 1, 2, 2), made = Line(2, 2, 3, 3);
     b.kept = from.intern(dxf);

@@ -403,8 +403,10 @@ void Inherit(model::FigureKeptTable& kept, const Inheritance& from, StagedItem& 
     }
     if (d.ztyp != DrMozi &&
         (it.typFrom == AttributeByBlock || (byLayerZero && it.typFrom == AttributeByLayer))) {
-        const uint8_t typ = it.typFrom == AttributeByBlock ? from.typ : from.layerTyp;
+        const bool byBlock = it.typFrom == AttributeByBlock;
+        const uint8_t typ = byBlock ? from.typ : from.layerTyp;
         d.typ = d.ztyp == DrTen ? typ : LineTypeInRange(typ);
+        KeepLineType(kept, d, byBlock ? from.lineType : from.layerLineType);
     }
 }
 
@@ -422,8 +424,10 @@ Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
     h.trueColour = a.trueColour;
     h.byLayer = a.colFrom == AttributeByLayer;
     h.typ = a.typ;
+    h.lineType = a.lineType;
     h.layerCol = a.layerCol;
     h.layerTyp = a.layerTyp;
+    h.layerLineType = a.layerLineType;
     h.layerNumber = a.layerNumber;
     h.layerTrueColour = a.layerTrueColour;
     h.allOnLayer = a.layerFrozen;
@@ -437,6 +441,7 @@ Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
     if (a.layerZero) {
         h.layerCol = from.layerCol;
         h.layerTyp = from.layerTyp;
+        h.layerLineType = from.layerLineType;
         h.layerNumber = from.layerNumber;
         h.layerTrueColour = from.layerTrueColour;
     }
@@ -451,10 +456,13 @@ Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
         h.trueColour = from.layerTrueColour;
         h.byLayer = true;
     }
-    if (a.typFrom == AttributeByBlock)
+    if (a.typFrom == AttributeByBlock) {
         h.typ = from.typ;
-    else if (a.layerZero && a.typFrom == AttributeByLayer)
+        h.lineType = from.lineType;
+    } else if (a.layerZero && a.typFrom == AttributeByLayer) {
         h.typ = from.layerTyp;
+        h.lineType = from.layerLineType;
+    }
     h.allOnLayer = h.allOnLayer || from.allOnLayer;
     return h;
 }

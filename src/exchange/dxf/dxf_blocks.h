@@ -55,6 +55,10 @@ struct KindAttributes {
     uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
     uint32_t layerTrueColour = 0;
     bool layerFrozen = false;
+    // The name of the line type of the file's own that the figure, and its
+    // layer, are drawn in where the file's table defines it (DxfLineTypeKept);
+    // empty for none.
+    QString lineType, layerLineType;
     // A layer was named (8) for an entity of the kind: one that names none
     // lies on the layer of the one before it, the first on layer "0".
     bool layerNamed = false;
@@ -74,6 +78,7 @@ struct Inheritance {
     uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
     uint32_t layerTrueColour = 0;
     bool allOnLayer = false;
+    QString lineType, layerLineType;
 };
 
 // One figure or insertion of the entities or of a block definition, in the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace dxf {
@@ -23,6 +24,19 @@ constexpr std::array<LineTypeRow, 9> kLineTypes{{
     {"PHANTOM1", u"2点線"},
     {"PHANTOM2", u"長2点線"},
     {"DUMMY", u"補助線"},
+}};
+
+// Their patterns, for line types 1-9.
+constexpr std::array<LineTypePattern, 9> kPatterns{{
+    {0, 0, {}},
+    {2, 2, {1, -1}},
+    {3, 2, {2, -1}},
+    {7, 2, {6, -1}},
+    {4.3, 4, {4, -1, 1, -1}},
+    {6.3, 4, {6, -1, 1, -1}},
+    {4.5, 6, {4, -1, 1, -1, 1, -1}},
+    {6.5, 6, {6, -1, 1, -1, 1, -1}},
+    {1, 2, {1, -1}},
 }};
 
 // The names other programs give their line types, by the line type they
@@ -140,6 +154,70 @@ uint8_t SenSyu_No(const QString& name)
         if (upper == QLatin1String(n.name))
             return n.typ;
     return 1;
+}
+
+const LineTypePattern& SenSyu_Pattern(int typ)
+{
+    return kPatterns[size_t(typ >= 1 && typ <= 9 ? typ - 1 : 0)];
+}
+
+namespace {
+
+// A pattern's shape, as NearestLineType compares them: how many of its
+// marks are dots, whether it has gaps, and its longest mark over its mean
+// gap.
+struct PatternShape {
+    int dots = 0;
+    bool gaps = false;
+    double ratio = 0;
+};
+
+PatternShape ShapeOf(std::span<const double> elements)
+{
+    double longest = 0, gap = 0;
+    int gapCount = 0;
+    for (const double e : elements) {
+        if (e < 0) {
+            gap -= e;
+            ++gapCount;
+        } else {
+            longest = std::max(longest, e);
+        }
+    }
+    PatternShape s;
+    s.gaps = gapCount > 0 && gap > 0;
+    if (!s.gaps)
+        return s;
+    for (const double e : elements)
+        s.dots += e >= 0 && e < longest / 2;
+    s.ratio = longest / (gap / gapCount);
+    return s;
+}
+
+} // namespace
+
+uint8_t NearestLineType(std::span<const double> elements)
+{
+    const PatternShape file = ShapeOf(elements);
+    if (!file.gaps)
+        return 1;
+    const int dots = std::min(file.dots, 2);
+    // A pattern of dots alone is the finest of the dashed lines.
+    const double ratio = std::max(file.ratio, 1e-300);
+    uint8_t best = 2;
+    double bestDistance = INFINITY;
+    for (uint8_t typ = 2; typ <= 8; ++typ) {
+        const LineTypePattern& p = SenSyu_Pattern(typ);
+        const PatternShape own = ShapeOf(std::span(p.pattern.data(), size_t(p.elements)));
+        if (own.dots != dots)
+            continue;
+        const double distance = std::fabs(std::log(ratio / own.ratio));
+        if (distance < bestDistance) {
+            best = typ;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 bool LineTypeDrawnSolid(const QString& name)

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace dxf {
 
@@ -34,6 +36,36 @@ uint8_t SenSyu_No(const QString& name);
 // name not in the table that is neither a solid line's nor "by layer" or
 // "by block" (a partner's own pattern, which a save writes solid).
 bool LineTypeDrawnSolid(const QString& name);
+
+// The dash pattern the line-type table gives line type 1-9 (one outside is
+// 1's): the pattern length written (not the elements' sum), and the
+// elements in millimetres on the paper, a dash > 0, a gap < 0.
+struct LineTypePattern {
+    double length;
+    int elements;
+    std::array<double, 6> pattern;
+};
+const LineTypePattern& SenSyu_Pattern(int typ);
+// The line type among 1-8 whose pattern is nearest a file's own of dashes,
+// dots (0) and gaps (< 0), by its shape: one with no gap is solid; marks
+// shorter than half the longest make a dot line of one dot (5, 6) or of
+// two and more (7, 8), none a dashed line (2-4); within a shape the one
+// whose longest mark over its mean gap is nearest in proportion (the first
+// of two as near). The auxiliary line (9) is never one: it does not print.
+uint8_t NearestLineType(std::span<const double> elements);
+
+// The header settings a DXF save gives back as they came (DxfHeaderKept),
+// by the names a save of another kind, or one that cannot, reports them
+// under.
+inline const QString kInsertionBaseSetting = QStringLiteral("挿入基点 ($INSBASE)");
+inline const QString kPointDisplaySetting = QStringLiteral("点の表示 ($PDMODE, $PDSIZE)");
+inline const QString kLineTypeScaleSetting = QStringLiteral("線種の尺度 ($LTSCALE)");
+// Whether a file's $LTSCALE is, to nine digits, the one the program writes
+// at its scale (`own`): none to give back.
+inline bool OwnLineTypeScale(double ltScale, double own)
+{
+    return std::fabs(ltScale - own) <= 1e-9 * std::fabs(own);
+}
 
 // A pen's colour number (pen 1 cyan, 2 white, 3 green, 4 yellow, 5 red,
 // 6 blue, 7 magenta, 8 and 9 grey); any other pen is white.

@@ -53,6 +53,25 @@ void KeepColourOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& 
     KeepColour(kept, d, a.number, a.colFrom == AttributeByLayer, a.trueColour);
 }
 
+void KeepLineType(model::FigureKeptTable& kept, Rdata& d, const QString& name)
+{
+    if (d.ztyp != DrSen && d.ztyp != Dren)
+        return;
+    const model::FigureKept& now = kept.of(d);
+    if (now.dxfLineType == name && (name.isEmpty() || now.dxfLineTypeAs == d.typ))
+        return;
+    kept.update(d, [&](model::FigureKept& k) {
+        k.dxfLineType = name;
+        k.dxfLineTypeAs = name.isEmpty() ? 0 : d.typ;
+    });
+}
+
+void KeepLineTypeOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& a)
+{
+    if (!a.lineType.isEmpty() && d.typ == LineTypeInRange(a.typ))
+        KeepLineType(kept, d, a.lineType);
+}
+
 std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const Rdata& d)
 {
     const model::FigureKept& k = kept.of(d);

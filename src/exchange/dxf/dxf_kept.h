@@ -1,17 +1,21 @@
 #pragma once
 // What a figure read from a DXF file keeps of that file beside what it shows,
 // so that a DXF save gives it back as it came: its colour number (or "by
-// layer") and true colour, which no pen holds, and a text's height, which a
-// style holds to a tenth at most, and where a TEXT stood by its alignment.
+// layer") and true colour, which no pen holds, a line's own line type, and
+// a text's height, which a style holds to a tenth at most, and where a TEXT
+// stood by its alignment.
 // Each is given back only while the figure still shows what it was read
 // with: a colour while its pen is the one it was read in, a text's height
 // while it keeps the style it was read with at that style's size, its
-// alignment while it starts where that alignment put it. A figure changed
+// alignment while it starts where that alignment put it, a line type while
+// the figure is drawn in the one it was read in. A figure changed
 // here goes out as the program's own figures do.
 
 #include "kernel/geometry/points.h"
 #include "model/figure_kept.h"
 #include "model/rdata.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +40,14 @@ void KeepColour(model::FigureKeptTable& kept, Rdata& d, int number, bool byLayer
 void KeepColourOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& a);
 // The colour the figure keeps in `kept`; none for a figure not read so.
 std::optional<KeptColour> KeptColourOf(const model::FigureKeptTable& kept, const Rdata& d);
+
+// Keeps, for a line or curve, the name of the file's own line type it is
+// drawn in (DxfLineTypeKept) with the line type it has now; an empty name
+// keeps none.
+void KeepLineType(model::FigureKeptTable& kept, Rdata& d, const QString& name);
+// Keeps the line type of an entity's attributes, for a figure drawn in the
+// line type they give.
+void KeepLineTypeOf(model::FigureKeptTable& kept, Rdata& d, const KindAttributes& a);
 
 // A text's size and alignment as its file gave them: its height on the
 // paper and its width factor (0 where none is kept: the factors kept are

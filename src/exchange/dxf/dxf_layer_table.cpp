@@ -47,9 +47,6 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
             }
         }
         break;
-    case 6:
-        entry.GTyp = SenSyu_No(text(v));
-        break;
     case 290: {
         int plot = 1;
         entry.plotted = !Integer(v, plot) || plot != 0;
@@ -76,8 +73,21 @@ void LayerTable::open(bool tableEntry)
     tableEntry_ = tableEntry;
 }
 
+void LayerTable::openLineType()
+{
+    close();
+    lineTypeEntries_.open();
+}
+
 void LayerTable::close()
 {
+    // A line type defined after a name was looked up is that name's from
+    // then on.
+    if (lineTypeEntries_.close()) {
+        typeByName_.clear();
+        typeMemo_.clear();
+        solidMemo_.clear();
+    }
     if (entry_ != nullptr && !byName_.contains(entryName_)) {
         const auto n = static_cast<int32_t>(entry_ - layers_.data());
         byName_.insert(entryName_, n);
@@ -133,7 +143,7 @@ int32_t LayerTable::solidTypeOf(QByteArrayView name)
 int32_t LayerTable::solidTypeLookedUp(QByteArrayView name)
 {
     const QString decoded = text_(name).trimmed();
-    if (!LineTypeDrawnSolid(decoded))
+    if (!LineTypeDrawnSolid(decoded) || lineTypeEntries_.find(decoded) >= 0)
         return -1;
     const QString folded = decoded.toUpper();
     for (size_t i = 0; i < solidTypes_.size(); ++i)
@@ -149,9 +159,21 @@ int32_t LayerTable::solidTypeLookedUp(QByteArrayView name)
 
 void LayerTable::pair(int code, QByteArrayView v)
 {
+    if (entry_ == nullptr) {
+        lineTypeEntries_.pair(code, v);
+        return;
+    }
     LayerEntryPair(*entry_, code, v, tableEntry_, text_, pens_);
-    if (code == 6 && !tableEntry_)
-        entry_->solidType = solidTypeOf(v);
+    if (code == 6) {
+        // A layer by layer or by block is solid.
+        const uint8_t t = typeOf(v);
+        entry_->GTyp = t == 0 || t == kByBlockType ? 1 : t;
+        if (!tableEntry_) {
+            entry_->solidType = lastSolidType();
+            entry_->lineType = lastFileType();
+            entry_->nearestType = lastNearestType();
+        }
+    }
     if (code == 2) {
         entry_->LayBan = static_cast<int32_t>(layers_.size() - 1);
         entryName_ = v.toByteArray();
@@ -165,10 +187,16 @@ LayerTable::TypeOfName LayerTable::typeLookedUp(QByteArrayView name)
     if (found == typeByName_.constEnd()) {
         const QString decoded = text_(name);
         // By layer (0): the line type the layer gave stays.
-        const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
-                          : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
-                                                                                                 : SenSyu_No(decoded);
-        found = typeByName_.insert(name.toByteArray(), TypeOfName{t, solidTypeOf(name)});
+        uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
+                    : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
+                                                                                           : SenSyu_No(decoded);
+        // One of the file's own, by a name the program does not know, in
+        // the nearest of the program's.
+        const int32_t own = t == 0 || t == kByBlockType ? -1 : lineTypeEntries_.find(decoded);
+        const bool nearest = own >= 0 && LineTypeDrawnSolid(decoded.trimmed());
+        if (nearest)
+            t = NearestLineType(lineTypes_[size_t(own)].elements);
+        found = typeByName_.insert(name.toByteArray(), TypeOfName{t, solidTypeOf(name), own, nearest ? own : -1});
     }
     typeMemo_.keep(name, found.value());
     return found.value();

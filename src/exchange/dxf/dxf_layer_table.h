@@ -6,6 +6,7 @@
 
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_line_types.h"
 #include "exchange/dxf/dxf_pairs.h"
 #include "exchange/dxf/dxf_reader.h"
 
@@ -144,16 +145,21 @@ class LayerTable {
 public:
     // `quick`: each distinct name is looked up once, not afresh at each
     // entity; the drawing is the same either way.
-    LayerTable(std::vector<Rgaso>& layers, bool quick, const std::function<QString(QByteArrayView)>& text,
-               const std::array<TColor, 10>& pens)
-        : layers_(layers), quick_(quick), text_(text), pens_(pens)
+    // The line types of the file's own that are kept go to `lineTypes`.
+    LayerTable(std::vector<Rgaso>& layers, std::vector<DxfLineTypeKept>& lineTypes, bool quick,
+               const std::function<QString(QByteArrayView)>& text, const std::array<TColor, 10>& pens)
+        : layers_(layers), lineTypes_(lineTypes), lineTypeEntries_(lineTypes, text), quick_(quick), text_(text),
+          pens_(pens)
     {
     }
     // An entry begins (the table's own: its group 70 counts the entries);
     // the one before is complete.
     void open(bool tableEntry);
+    // An entry of the line types' table begins.
+    void openLineType();
+    // Completes the entry of either table begun last.
     void close();
-    bool inEntry() const { return entry_ != nullptr; }
+    bool inEntry() const { return entry_ != nullptr || lineTypeEntries_.inEntry(); }
     // A pair of the entry being read.
     void pair(int code, QByteArrayView v);
 
@@ -176,15 +182,25 @@ public:
     // "by block".
     // The name's line type drawn solid though it is none, as solidTypeOf
     // gives it, is kept for lastSolidType().
+    // One of the file's own kept as it defined it is kept for
+    // lastFileType() and lastNearestType().
     uint8_t typeOf(QByteArrayView name)
     {
         const TypeOfName* kept = quick_ ? typeMemo_.find(name) : nullptr;
         const TypeOfName found = kept ? *kept : typeLookedUp(name);
         lastSolid_ = found.solid;
+        lastFileType_ = found.fileType;
+        lastNearest_ = found.nearest;
         return found.typ;
     }
     // The solidTypeOf of the name typeOf looked up last.
     int32_t lastSolidType() const { return lastSolid_; }
+    // The name typeOf looked up last where it is one of the file's own line
+    // types kept as it defined it, else none; and that type's entry where
+    // it is drawn in the nearest of the program's (not by a name the
+    // program knows), else -1.
+    QString lastFileType() const { return lastFileType_ >= 0 ? lineTypes_[size_t(lastFileType_)].name : QString(); }
+    int32_t lastNearestType() const { return lastNearest_; }
 
     // The line type of a name where it is drawn solid though it is none
     // (LineTypeDrawnSolid): its index in solidTypes(), the first of its
@@ -213,8 +229,10 @@ public:
             // type.
             a.col = a.layerCol = static_cast<uint8_t>(e.Gcol);
             a.layerTyp = static_cast<uint8_t>(e.GTyp);
+            a.layerLineType = e.lineType;
             if (!isText) {
                 a.typ = a.layerTyp;
+                a.lineType = a.layerLineType;
                 a.typFrom = AttributeByLayer;
             }
             a.number = a.layerNumber = own(e.Gnum);
@@ -251,9 +269,11 @@ public:
                 // By block outside a block: a solid line.
                 if (t == kByBlockType) {
                     a.typ = 1;
+                    a.lineType.clear();
                     a.typFrom = AttributeByBlock;
                 } else if (t != 0) {
                     a.typ = t;
+                    a.lineType = lastFileType();
                     a.typFrom = AttributeOwn;
                 }
             }
@@ -269,12 +289,16 @@ private:
     struct TypeOfName {
         uint8_t typ = 0;
         int32_t solid = -1;
+        // The file's own line type kept, and where it is drawn nearest.
+        int32_t fileType = -1, nearest = -1;
     };
     TypeOfName typeLookedUp(QByteArrayView name);
     int32_t solidTypeLookedUp(QByteArrayView name);
     int32_t layerNotFound(QByteArrayView name);
 
     std::vector<Rgaso>& layers_;
+    std::vector<DxfLineTypeKept>& lineTypes_;
+    LineTypeEntries lineTypeEntries_;
     const bool quick_;
     const std::function<QString(QByteArrayView)>& text_;
     const std::array<TColor, 10>& pens_;
@@ -288,7 +312,7 @@ private:
     NameMemo<int32_t> layerMemo_;
     NameMemo<TypeOfName> typeMemo_;
     NameMemo<int32_t> solidMemo_;
-    int32_t lastSolid_ = -1;
+    int32_t lastSolid_ = -1, lastFileType_ = -1, lastNearest_ = -1;
     std::vector<QString> solidTypes_;
     Rgaso* entry_ = nullptr;
     QByteArray entryName_;

@@ -267,7 +267,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
         KindReaders readers;
         EntityScan scan(rd, stage, text);
-        LayerTable table(layers, quickFigures, scan.text, Pen_color);
+        LayerTable table(layers, stage.lineTypes, quickFigures, scan.text, Pen_color);
         scan.attributes.assign(readers.size(), KindAttributes{});
         int kind = -1;
         int& code = scan.code;
@@ -298,15 +298,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
             default: return;
             }
-            e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0;
+            e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0 ||
+                    e.nearestType >= 0;
         };
         // The line type of its own the entity named last (6), as the table
         // looked it up.
         const auto noteType = [&]() {
             EntityExtras& e = scan.extras;
             e.solidType = table.lastSolidType();
+            e.nearestType = table.lastNearestType();
             e.typeGiven = !Is(v, "BYLAYER");
-            e.any = e.any || e.solidType >= 0;
+            e.any = e.any || e.solidType >= 0 || e.nearestType >= 0;
         };
         const auto commonPair = [&](int k) {
             const KindRow& row = rows[size_t(k)];
@@ -363,7 +365,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                      : nullptr;
             // Most entities give nothing, on a layer that gives nothing.
             if (!e.any && !scan.hasNormal && row.plane == KindPlane::World &&
-                (layer == nullptr || (layer->lineWeight < 0 && (layer->solidType < 0 || e.typeGiven))))
+                (layer == nullptr ||
+                 (layer->lineWeight < 0 && ((layer->solidType < 0 && layer->nearestType < 0) || e.typeGiven))))
                 return;
             if (row.attributes == KindAttributesRead::Figure) {
                 const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
@@ -374,6 +377,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     if (lacks.solidTypes.size() <= size_t(solid))
                         lacks.solidTypes.resize(size_t(solid) + 1);
                     ++lacks.solidTypes[size_t(solid)];
+                }
+                const int32_t nearest = e.typeGiven ? e.nearestType : layer ? layer->nearestType : -1;
+                if (nearest >= 0) {
+                    if (lacks.nearestTypes.size() <= size_t(nearest))
+                        lacks.nearestTypes.resize(size_t(nearest) + 1);
+                    ++lacks.nearestTypes[size_t(nearest)];
                 }
                 lacks.typeScales += e.typeScale;
                 lacks.thick += e.thick;
@@ -459,6 +468,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.x2 = x2;
             d.y2 = y2;
             KeepColourOf(stage.kept, d, lineAttributes);
+            KeepLineTypeOf(stage.kept, d, lineAttributes);
             stage.stagedBox.add(x, y);
             stage.stagedBox.add(x2, y2);
             tally(rows[kLineKind]);
@@ -588,6 +598,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     ++stage.lacks.groups;
                 if (inTables && Is(v, "LAYER")) {
                     table.open(false);
+                } else if (inTables && Is(v, "LTYPE")) {
+                    table.openLineType();
                 } else if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
                     scan.dimensionStyles.Open(v);
                 } else if (entitiesHere) {
@@ -640,6 +652,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 entityPair(kind);
         }
         stage.lacks.solidTypeNames = table.solidTypes();
+        lineTypes = stage.lineTypes;
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
         if (!scan.sequence.bands.empty())
@@ -1048,6 +1061,9 @@ void TDXFin1::Inventory(const FigureStage& stage, const std::vector<char>& reach
     for (size_t i = 0; i < lacks.solidTypes.size(); ++i)
         if (i < lacks.solidTypeNames.size())
             inventory.add(Lack::LineTypesAsSolid, lacks.solidTypeNames[i], lacks.solidTypes[i]);
+    for (size_t i = 0; i < lacks.nearestTypes.size(); ++i)
+        if (i < lineTypes.size())
+            inventory.add(Lack::LineTypesAsNearest, lineTypes[i].name, lacks.nearestTypes[i]);
     for (const auto& [weight, count] : lacks.weights)
         inventory.add(Lack::LineWeights, QStringLiteral("%1 mm").arg(weight / 100.0, 0, 'f', 2), count);
     inventory.add(Lack::LineTypeScales, QString(), lacks.typeScales);
@@ -1064,8 +1080,8 @@ void TDXFin1::Inventory(const FigureStage& stage, const std::vector<char>& reach
     if (header.pdMode != 32 || header.pdSize != 0)
         inventory.add(Lack::HeaderSetting, kPointDisplaySetting);
     const double written = k / unitMm;
-    if (!(std::fabs(header.ltScale - written) <= 1e-9 * std::fabs(written)))
-        inventory.add(Lack::HeaderSetting, QStringLiteral("線種の尺度 ($LTSCALE)"));
+    if (!OwnLineTypeScale(header.ltScale, written))
+        inventory.add(Lack::HeaderSetting, kLineTypeScaleSetting);
 }
 
 QString TDXFin1::openNote() const
@@ -1144,8 +1160,11 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
     Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
     Mycadbox.FDxfLayers = LayersKeptOf(layers);
-    Mycadbox.FDxfHeader =
-        DxfHeaderKept{true, header.insBaseX, header.insBaseY, header.insBaseZ, header.pdMode, header.pdSize};
+    // The line types' scale goes back while the drawing is written at the
+    // scale it is read at: the one the program would have written then.
+    Mycadbox.FDxfHeader = DxfHeaderKept{true,          header.insBaseX, header.insBaseY,
+                                        header.insBaseZ, header.pdMode,   header.pdSize,
+                                        header.ltScale, PlaceOf(Mycadbox.FDxfPlacement, k).length(1), lineTypes};
     // What was not read, or goes back in another form, stays with the
     // drawing, for its saves to name.
     model::FileInventory kept;

@@ -57,6 +57,7 @@
 #include "exchange/dxf/dxf_not_read.h"
 #include "exchange/dxf/dxf_text_styles.h"
 #include "platform/tcolor.h"
+#include "model/document_settings.h"
 #include "model/figure_kept.h"
 #include "model/layer_tables.h"
 #include "model/rdata.h"
@@ -80,10 +81,6 @@ namespace dxf {
 
 class PassSource;
 
-// The header settings a DXF save gives back as they came (DxfHeaderKept),
-// by the names a save of another kind reports them under.
-inline const QString kInsertionBaseSetting = QStringLiteral("挿入基点 ($INSBASE)");
-inline const QString kPointDisplaySetting = QStringLiteral("点の表示 ($PDMODE, $PDSIZE)");
 
 // One entry of the layer table.
 struct Rgaso {
@@ -104,6 +101,11 @@ struct Rgaso {
     // none).
     int16_t lineWeight = -1;
     int32_t solidType = -1;
+    // Its line type where that is one of the file's own kept as the file
+    // defined it (DxfLineTypeKept): the name, and the entry where the
+    // figures are drawn in the nearest of the program's (-1 none).
+    QString lineType;
+    int32_t nearestType = -1;
 };
 
 class FigureStage;
@@ -200,6 +202,10 @@ public:
     // What the figures keep of the file, which their `kept` names; the
     // drawing's store takes the entries with the figures.
     model::FigureKeptTable figureKept;
+    // The file's own line types of dashes, gaps and dots, as it defined
+    // them, which the figures keep by name: the drawing keeps them for a
+    // DXF save.
+    std::vector<DxfLineTypeKept> lineTypes;
     bool utf8 = false; // the values were read as UTF-8
     // The entities of the file that stand for figures this reader does not
     // convert, by kind: filled where an entity is skipped, so that a kind

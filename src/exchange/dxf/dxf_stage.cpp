@@ -274,6 +274,7 @@ void FigureStage::Clear()
     intoBlock = -1;
     intoLayoutBlock = false;
     lacks = StagedLacks{};
+    lineTypes.clear();
     space = EntitySpace{};
     toPlan = nullptr;
     layerIndex = 1;
@@ -298,6 +299,8 @@ Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
     // reader draws in a pen of its own choosing keeps none.
     if (attributes != nullptr && attributes->col == col)
         KeepColourOf(kept, d, *attributes);
+    if (attributes != nullptr)
+        KeepLineTypeOf(kept, d, *attributes);
     return d;
 }
 

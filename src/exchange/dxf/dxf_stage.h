@@ -174,6 +174,9 @@ QString PolylineWidthName();
 struct EntityExtras {
     int16_t weight = -1;    // hundredths of a millimetre; -1: by its layer
     int32_t solidType = -1; // LayerTable::solidTypeOf of its own line type
+    // Its own line type's entry among the file's kept (DxfLineTypeKept)
+    // where it is drawn in the nearest of the program's; -1 none.
+    int32_t nearestType = -1;
     bool typeGiven = false; // a line type of its own, not by layer
     bool typeScale = false, transparent = false, thick = false, raised = false;
     bool any = false; // any of the above that the drawing has no place for
@@ -188,6 +191,9 @@ struct StagedLacks {
     std::map<int, int64_t> weights;     // by weight, the entities of it
     std::vector<int64_t> solidTypes;    // by LayerTable::solidTypeOf, the entities of it
     std::vector<QString> solidTypeNames; // their names, once the scan is done
+    // By entry of the file's own line types kept, the entities drawn in the
+    // nearest of the program's.
+    std::vector<int64_t> nearestTypes;
     int64_t typeScales = 0, transparent = 0, thick = 0, raised = 0;
     // By what a save makes of them, the entities drawn outside definitions.
     std::map<int, int64_t> heldAs;       // a model::Lack as int
@@ -233,6 +239,8 @@ public:
     int32_t intoBlock = -1;
     bool intoLayoutBlock = false;
     StagedLacks lacks;
+    // The file's own line types kept as the file defined them.
+    std::vector<DxfLineTypeKept> lineTypes;
     // Whether an entity being finished lies in the model, or in a
     // definition that is no layout's: where what it lacks is counted.
     bool inModel() const { return intoBlock < 0 ? !space.paper() : !intoLayoutBlock; }

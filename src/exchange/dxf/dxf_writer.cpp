@@ -1,5 +1,6 @@
 #include "exchange/dxf/dxf_writer.h"
 
+#include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_file_place.h"
@@ -231,22 +232,11 @@ double WidthFactor(const std::optional<KeptText>& kept, const Rmoziretu2& st, do
 
 struct LineTypeEntry {
     int typ;
-    double length;
-    int elements;
-    double pattern[6];
     bool plain49; // the element code written "49", not " 49"
 };
 // The table's entries in their order.
 constexpr LineTypeEntry kLineTypeTable[] = {
-    {1, 0, 0, {}, false},
-    {2, 2, 2, {1, -1}, true},
-    {3, 3, 2, {2, -1}, false},
-    {4, 7, 2, {6, -1}, false},
-    {9, 1, 2, {1, -1}, true},
-    {5, 4.3, 4, {4, -1, 1, -1}, false},
-    {6, 6.3, 4, {6, -1, 1, -1}, false},
-    {7, 4.5, 6, {4, -1, 1, -1, 1, -1}, false},
-    {8, 6.5, 6, {6, -1, 1, -1, 1, -1}, false},
+    {1, false}, {2, true}, {3, false}, {4, false}, {9, true}, {5, false}, {6, false}, {7, false}, {8, false},
 };
 
 } // namespace
@@ -301,7 +291,7 @@ void TDXF1::Header_Out(platform::PieceWriter& F) const
     p.real(10, at.x(Ppapa_W));
     p.real(20, at.y(Ppapa_H));
     p.text(9, "$LTSCALE");
-    p.real(40, at.length(1));
+    p.real(40, ltScale_);
     if (placement.insUnits != 0) {
         p.text(9, "$INSUNITS");
         p.integer(70, placement.insUnits);
@@ -316,18 +306,32 @@ void TDXF1::Ltype_Out(platform::PieceWriter& F) const
     p.text(2, "TABLES");
     p.text(0, "TABLE");
     p.text(2, "LTYPE");
-    p.integer(70, 9);
+    p.integer(70, int(std::size(kLineTypeTable) + headerKept.lineTypes.size()));
     for (const LineTypeEntry& e : kLineTypeTable) {
+        const LineTypePattern& pattern = SenSyu_Pattern(e.typ);
         p.text(0, "LTYPE");
         p.text(2, SenSyu_Name(e.typ));
         p.integer(70, 64);
         p.text(3, SenSyu_Description(e.typ));
         p.integer(72, 65);
-        p.integer(73, e.elements);
-        p.real(40, e.length);
+        p.integer(73, pattern.elements);
+        p.real(40, pattern.length * ownTypesScale_);
         Pairs element(F, !e.plain49);
-        for (int i = 0; i < e.elements; ++i)
-            element.real(49, e.pattern[i]);
+        for (int i = 0; i < pattern.elements; ++i)
+            element.real(49, pattern.pattern[size_t(i)] * ownTypesScale_);
+    }
+    // A partner's own line types after them, as its file defined them.
+    for (size_t i = 0; i < headerKept.lineTypes.size(); ++i) {
+        const DxfLineTypeKept& t = headerKept.lineTypes[i];
+        p.text(0, "LTYPE");
+        p.text(2, QByteArrayView(fileTypeBytes_[i].first));
+        p.integer(70, t.flags);
+        p.text(3, QByteArrayView(fileTypeBytes_[i].second));
+        p.integer(72, 65);
+        p.integer(73, int(t.elements.size()));
+        p.real(40, t.length);
+        for (const double e : t.elements)
+            p.real(49, e);
     }
     p.text(0, "ENDTAB");
 }
@@ -457,11 +461,25 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         o.put("\r\n");
         o.colour(C);
     };
+    // A partner's line or curve in its own line type while it is drawn in
+    // the one it was read in, which the file's table defines.
+    const auto typeName = [&](const Rdata& d) -> QByteArrayView {
+        if (d.kept != 0 && figureKept != nullptr) {
+            const model::FigureKept& kept = figureKept->of(d);
+            if (!kept.dxfLineType.isEmpty() && kept.dxfLineTypeAs == d.typ)
+                if (const auto found = fileTypeByName_.constFind(kept.dxfLineType); found != fileTypeByName_.constEnd())
+                    return QByteArrayView(found.value());
+        }
+        return typeNames[d.typ];
+    };
     // The room of a figure's kind, line type and layer, and its true
     // colour, at most.
-    size_t names = 64 + 32 + 24;
+    size_t longestType = 32;
+    for (const auto& [name, description] : fileTypeBytes_)
+        longestType = std::max(longestType, size_t(name.size()));
+    size_t names = 64 + longestType + 24;
     for (const QByteArray& L : layerBytes_)
-        names = std::max(names, 64 + 32 + 24 + size_t(L.size()));
+        names = std::max(names, 64 + longestType + 24 + size_t(L.size()));
     const auto line = [&](QByteArrayView L, QByteArrayView N, WrittenColour C, double x1, double y1,
                           double x2, double y2) {
         Pairs::Line o = plain.many(5, names);
@@ -499,10 +517,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         switch (d.ztyp) {
         case DrSen:
             if (AllFinite({at.x(d.x1), at.y(d.y1), at.x(d.x2), at.y(d.y2)}))
-                line(L, typeNames[d.typ], colourOf(d, d.col), d.x1, d.y1, d.x2, d.y2);
+                line(L, typeName(d), colourOf(d, d.col), d.x1, d.y1, d.x2, d.y2);
             break;
         case Dren: {
-            const QByteArrayView N = typeNames[d.typ];
+            const QByteArrayView N = typeName(d);
             const WrittenColour C = colourOf(d, d.col);
             if (d.henpei > 0.9999 && d.henpei < 1.001) {
                 if (!AllFinite({at.x(d.ex1), at.y(d.ey1), at.length(d.r)}))
@@ -714,7 +732,18 @@ model::FileInventory TDXF1::leftOut() const
     }
     for (char32_t c : escaped_)
         lacking.add(model::Lack::CharactersEscaped, QString::fromUcs4(&c, 1));
+    if (ltScaleLeftOut_)
+        lacking.add(model::Lack::HeaderSetting, kLineTypeScaleSetting);
     return lacking;
+}
+
+void TDXF1::TakeCanvas(const TcadBox& cad)
+{
+    DxfRead_Check = cad.MyDraw1->FRead_Check;
+    Pen_color = cad.Pen_color;
+    placement = cad.FDxfPlacement;
+    layersKept = cad.FDxfLayers;
+    headerKept = cad.FDxfHeader;
 }
 
 bool TDXF1::Writable() const
@@ -729,6 +758,21 @@ void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)
     layerNames_ = WrittenLayerNames(LayerNames);
     for (size_t i = 0; i < layerNames_.size(); ++i)
         layerBytes_[i] = platform::ToCp932(EscapeForCp932(layerNames_[i], &escaped_));
+    // The partner's $LTSCALE while the drawing is at the scale it was read
+    // at: its own line types are drawn to it.
+    const double ownScale = PlaceOf(placement, k()).length(1);
+    const DxfHeaderKept& h = headerKept;
+    const bool keepScale = h.fromDxf && ownScale == h.ownLtScale && std::isfinite(h.ltScale) && h.ltScale > 0;
+    ltScale_ = keepScale ? h.ltScale : ownScale;
+    ownTypesScale_ = keepScale ? ownScale / h.ltScale : 1;
+    ltScaleLeftOut_ = h.fromDxf && !keepScale && !OwnLineTypeScale(h.ltScale, h.ownLtScale);
+    fileTypeBytes_.clear();
+    fileTypeByName_.clear();
+    for (const DxfLineTypeKept& t : h.lineTypes) {
+        const QByteArray name = platform::ToCp932(EscapeForCp932(t.name, &escaped_));
+        fileTypeBytes_.emplace_back(name, platform::ToCp932(EscapeForCp932(t.description, &escaped_)));
+        fileTypeByName_.insert(t.name, name);
+    }
     Header_Out(F);
     Ltype_Out(F);
     Style_Out(F);

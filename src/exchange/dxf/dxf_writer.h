@@ -27,16 +27,20 @@
 #include "model/text_style.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
 class PieceWriter;
 }
+
+class TcadBox;
 
 namespace dxf {
 
@@ -113,6 +117,11 @@ public:
     // style's colour, which its colour number names.
     std::array<TColor, PenCount> Pen_color{};
 
+    // Takes what a save of the canvas's drawing gives its figures: the
+    // store's layer states, the screen pens, and what the drawing keeps of
+    // the DXF file it was read from (placement, layers, header).
+    void TakeCanvas(const TcadBox& cad);
+
     // The scale applied to every coordinate and length.
     double k() const { return Gp_Scale[Grupe_No & 15]; }
 
@@ -150,6 +159,16 @@ private:
     std::vector<size_t> notPlotted_, layerTrueColours_;
     // The characters code page 932 has not, written as their codes.
     std::vector<char32_t> escaped_;
+    // The $LTSCALE written: the partner's while the drawing is written at
+    // the scale it was read at, else the program's; the program's own line
+    // types' patterns are scaled by `ownTypesScale_` to show at their size
+    // under it. `ltScaleLeftOut_`: a partner's scale not given back.
+    double ltScale_ = 1, ownTypesScale_ = 1;
+    bool ltScaleLeftOut_ = false;
+    // The partner's line types as written: each one's name and description,
+    // and by name the name's bytes, which its figures give in group 6.
+    std::vector<std::pair<QByteArray, QByteArray>> fileTypeBytes_;
+    QHash<QString, QByteArray> fileTypeByName_;
     QString error_;
 };
 

@@ -176,14 +176,10 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure, mod
     // standing for the drawing.
     dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store,
                       cad.FMyMoziRetu);
-    writer.DxfRead_Check = store.FRead_Check;
+    writer.TakeCanvas(cad);
     const model::LayerGroupNames& names = model::ProgramWideRecords().Names;
     for (int i = 0; i < 256; ++i)
         writer.LayerNames[size_t(i)] = names.layerName(i / 16, i % 16);
-    writer.Pen_color = cad.Pen_color;
-    writer.placement = cad.FDxfPlacement;
-    writer.layersKept = cad.FDxfLayers;
-    writer.headerKept = cad.FDxfHeader;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

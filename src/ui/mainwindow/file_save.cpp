@@ -243,11 +243,14 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
     // Each figure's curve attribute goes back with it in a JWW file.
     if (type == DrawingType::Jww)
         made.inventory.drop(model::Lack::CurveAttributes);
-    // A DXF save gives back the insertion base and the points' display of
-    // the DXF file the drawing came from.
+    // A DXF save gives back the insertion base, the points' display and
+    // the line types of the DXF file the drawing came from; its line types'
+    // scale too, or the writer says it did not.
     if (type == DrawingType::Dxf && w.cadBox1->FDxfHeader.fromDxf) {
         made.inventory.drop(model::Lack::HeaderSetting, dxf::kInsertionBaseSetting);
         made.inventory.drop(model::Lack::HeaderSetting, dxf::kPointDisplaySetting);
+        made.inventory.drop(model::Lack::HeaderSetting, dxf::kLineTypeScaleSetting);
+        made.inventory.drop(model::Lack::LineTypesAsNearest);
     }
     made.inventory.add(lacking);
     AddSolidsLeftOut(*w.cadBox1->MyDraw1, type, fileName, made.inventory);

@@ -90,3 +90,40 @@ for i, (x, y) in enumerate(square):
 body += pairs((0, "ENDSEC"), (0, "EOF"))
 with open(os.path.join(HERE, "comma_r12_square.dxf"), "w", newline="\r\n") as f:
     f.write(body)
+
+# A partner's own line types on A2 at 1/1, $LTSCALE 45: LINEs from (50, y)
+# to (250, y) in ACAD_ISO02W100 (dashes 12, gaps 3) at y 20, DOTTY (dots 0.5
+# apart) at 40, BORDERLINE (a dash and a dot) at 60, DIVIDELINE (a dash and
+# two dots) at 80, HIDDEN (a name this program reads as its 破線) at 100,
+# GAS_LINE (a text between its dashes) at 120, TOOMANY (13 elements, more
+# than the format allows) at 140, by layer on FENCE (whose line type is
+# DOTTY) at 160 and in CONTINUOUS at 220; a CIRCLE of radius 20 at (400,
+# 100) in BORDERLINE; and a block POST of one line (0, 0)-(0, 50) BYBLOCK,
+# inserted at (400, 200) in DIVIDELINE.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594, 420, 0)
+doc.header["$LTSCALE"] = 45
+own = {
+    "ACAD_ISO02W100": ("ISO dash __ __ __", [15.0, 12.0, -3.0]),
+    "DOTTY": ("Dots . . . .", [0.5, 0.0, -0.5]),
+    "BORDERLINE": ("Border __ . __ .", [1.5, 1.0, -0.25, 0.0, -0.25]),
+    "DIVIDELINE": ("Divide __ . . __", [1.8, 1.2, -0.2, 0.0, -0.2, 0.0, -0.2]),
+    "HIDDEN": ("Hidden __ __ __", [0.375, 0.25, -0.125]),
+    "TOOMANY": ("Thirteen", [6.5] + [0.5, -0.5] * 6 + [0.0]),
+}
+for name, (description, pattern) in own.items():
+    doc.linetypes.add(name, pattern=pattern, description=description)
+doc.linetypes.add("GAS_LINE", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
+                  description="Gas line ----GAS----", length=1)
+doc.layers.add("FENCE", linetype="DOTTY")
+msp = doc.modelspace()
+for y, name in ((20, "ACAD_ISO02W100"), (40, "DOTTY"), (60, "BORDERLINE"), (80, "DIVIDELINE"),
+                (100, "HIDDEN"), (120, "GAS_LINE"), (140, "TOOMANY"), (220, "CONTINUOUS")):
+    msp.add_line((50, y), (250, y), dxfattribs={"linetype": name})
+msp.add_line((50, 160), (250, 160), dxfattribs={"layer": "FENCE"})
+msp.add_circle((400, 100), 20, dxfattribs={"linetype": "BORDERLINE"})
+post = doc.blocks.new("POST")
+post.add_line((0, 0), (0, 50), dxfattribs={"linetype": "BYBLOCK"})
+msp.add_blockref("POST", (400, 200), dxfattribs={"linetype": "DIVIDELINE"})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_own_line_types.dxf"))

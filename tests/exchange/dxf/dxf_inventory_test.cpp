@@ -84,8 +84,10 @@ TEST_F(DxfInventory, APartnersFileNamesWhatItsDrawingHoldsOtherwise)
              u"グラデーション 1個 を単色で書き出しました"_qs,
              // The note, and the two columns ezdxf writes as an MTEXT each.
              u"複数行文字 3個 を1行ずつの文字で書き出しました"_qs,
-             // Three lines of the layer 設備 in GAS, one line in ZIGZAG.
-             u"線種 GAS 他 1種類 を実線で書き出しました (4個)"_qs,
+             // Three lines of the layer 設備 in GAS, of a text, solid; one
+             // line in ZIGZAG, of dashes alone, in the nearest.
+             u"線種 GAS を実線で書き出しました (3個)"_qs,
+             u"線種 ZIGZAG を近い線種で書き出しました (1個)"_qs,
              // The four walls of 壁 at 0.50 mm, a line at 0.70.
              u"線の太さ (2種類, 5個)"_qs,
              u"図形ごとの線種の尺度 (1個)"_qs,
@@ -106,8 +108,9 @@ TEST_F(DxfInventory, APartnersFileNamesWhatItsDrawingHoldsOtherwise)
           u"Z座標 (50個)"_qs, u"厚さ (30個)"_qs}},
         {"ezdxf_r12_own_line_types.dxf",
          {u"図面の設定: 点の表示 ($PDMODE, $PDSIZE)"_qs,
-          // Three lines of each; DASHED and CENTER are this program's.
-          u"線種 GAS_LINE 他 5種類 を実線で書き出しました (18個)"_qs}},
+          // Three lines of each, all of dashes and gaps alone; DASHED and
+          // CENTER are this program's.
+          u"線種 GAS_LINE 他 5種類 を近い線種で書き出しました (18個)"_qs}},
         {"ezdxf_r2007_unused_blocks.dxf",
          {u"使われていないブロック定義 GEAR, GENAXEH を書き出していません"_qs,
           u"図面の設定: 点の表示 ($PDMODE, $PDSIZE)"_qs, u"ブロック 2個 を分解して書き出しました"_qs}},
@@ -121,11 +124,12 @@ TEST_F(DxfInventory, APartnersFileNamesWhatItsDrawingHoldsOtherwise)
 }
 
 // Saved, the file is told for this program's, and opened again it names
-// nothing: every lack was named once, by the save of the partner's file,
-// and the file written holds none of what was named (no block, no weight,
-// no line type but the program's, the header as the program writes it).
-// The writer names what it cannot hold itself: the characters code page 932
-// has not of a layer name, written in escapes under that name.
+// only what a DXF save gives back as the partner's file had it (its header
+// settings, its own line types drawn in the nearest): every other lack was
+// named once, by the save of the partner's file, and the file written holds
+// none of it (no block, no weight, no line type drawn solid). The writer
+// names what it cannot hold itself: the characters code page 932 has not of
+// a layer name, written in escapes under that name.
 TEST_F(DxfInventory, TheFileThisProgramWroteNamesNothing)
 {
     for (const char* fixture : {"ezdxf_r2013_architect_plan.dxf", "ezdxf_r2010_mep_inches.dxf",
@@ -133,6 +137,10 @@ TEST_F(DxfInventory, TheFileThisProgramWroteNamesNothing)
                                 "ezdxf_r2007_unused_blocks.dxf", "ezdxf_r2018_partner_plan.dxf"}) {
         SCOPED_TRACE(fixture);
         ASSERT_TRUE(open(data(fixture)));
+        QStringList givenBack;
+        for (const QString& line : lacking())
+            if (line.startsWith(u"図面の設定: "_qs) || line.contains(u"を近い線種で書き出しました"_qs))
+                givenBack << line;
         const QString saved = at("saved.dxf");
         const QStringList writer = save(saved);
         if (QLatin1String(fixture) == QLatin1String("ezdxf_r2013_architect_plan.dxf")) {
@@ -149,7 +157,7 @@ TEST_F(DxfInventory, TheFileThisProgramWroteNamesNothing)
             for (const char* code : {"370", "48", "440", "39"})
                 EXPECT_NE(lines[i].trimmed(), QByteArray(code)) << "line " << i;
         ASSERT_TRUE(open(saved));
-        EXPECT_TRUE(lacking().isEmpty()) << lacking().join('|').toStdString();
+        EXPECT_EQ(lacking(), givenBack);
     }
 }
 

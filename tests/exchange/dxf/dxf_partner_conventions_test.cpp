@@ -97,6 +97,41 @@ TEST_F(DxfLineTypes, HiddenAndDottedLinesReadAsTypesThatPrint)
     }
 }
 
+// A partner's own pattern is drawn in the program's line type of its shape
+// and proportion: the longest mark over the mean gap, against 1, 2 and 6
+// for the dashed lines 2-4 (so 4 is nearer 6 than 2: ln 1.5 < ln 2) and 4
+// and 6 for the dot lines of one dot (5, 6) and of two (7, 8); marks under
+// half the longest are dots; three dots are two; dots alone are the finest
+// dashes, no gap is solid.
+TEST(DxfNearestLineType, APatternTakesTheLineTypeOfItsShapeAndProportion)
+{
+    const struct {
+        std::vector<double> elements;
+        uint8_t typ;
+    } cases[] = {
+        {{1, -1}, 2},
+        {{0.3, -0.25}, 2},            // 1.2
+        {{2, -1}, 3},
+        {{0.4, -0.2}, 3},             // 2
+        {{12, -3}, 4},                // 4
+        {{0.8, -0.2}, 4},
+        {{0, -0.5}, 2},               // dots alone
+        {{0, -0.2, 0, -0.4}, 2},
+        {{1, -0.25, 0, -0.25}, 5},    // 4, one dot
+        {{1.2, -0.2, 0.1, -0.2}, 6},  // 6, one short dash
+        {{1.2, -0.2, 0, -0.2, 0, -0.2}, 8},
+        {{0.8, -0.2, 0, -0.2, 0, -0.2, 0, -0.2}, 7},
+        {{5}, 1},
+        {{}, 1},
+        {{2, -0.0}, 1},
+        {{3, -1, 2, -1}, 3},          // two long dashes: a dashed line, 3 / 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.elements));
+        EXPECT_EQ(dxf::NearestLineType(c.elements), c.typ);
+    }
+}
+
 // The line types of this program's own DXF files come back as written, the
 // auxiliary line too.
 TEST_F(DxfLineTypes, OwnLineTypesComeBackAsWritten)

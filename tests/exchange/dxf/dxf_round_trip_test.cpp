@@ -729,3 +729,162 @@ TEST_F(DxfRoundTrip, ATextsSlantGoesBackAsItCame)
 }
 
 } // namespace dxf_round_trip_test
+
+namespace dxf_round_trip_test {
+
+namespace {
+
+// The value after the header variable `name` (its first pair) of a file
+// this program wrote.
+QString HeaderValue(const QByteArray& file, const QString& name)
+{
+    const QStringList lines =
+        platform::TextFile::SplitLines(platform::TextFile::Decode(file, platform::TextEncoding::Cp932));
+    for (qsizetype i = 0; i + 3 < lines.size(); i += 2)
+        if (lines[i].trimmed() == u"9"_qs && lines[i + 1] == name)
+            return lines[i + 3].trimmed();
+    return {};
+}
+
+// Each line's line type (group 6) by where it starts, "x,y", and each
+// circle's by its centre.
+std::map<QString, QString> LineTypesByPlace(const QByteArray& file)
+{
+    std::map<QString, QString> out;
+    for (const Entity& e : EntitiesOf(file, u"ENTITIES"_qs))
+        if (e.kind == u"LINE"_qs || e.kind == u"CIRCLE"_qs)
+            out[e.value(u"10"_qs) + u',' + e.value(u"20"_qs)] = e.value(u"6"_qs);
+    return out;
+}
+
+// The lines, circle and block line of ezdxf_r2000_own_line_types.dxf by
+// where they start: the line type each goes back in, and the program's it
+// shows in (tests/data/dxf/make_kept_fixtures.py). The partner's patterns
+// of dashes, gaps and dots go back by their names and show in the nearest
+// type: 12 / 3 = 4 a long dash (4), dots the finest (2), a dash and a dot
+// 1 / 0.25 = 4 the 1点線 (5), a dash and two dots 1.2 / 0.2 = 6 the 長2点線
+// (8); HIDDEN in the 破線 (3) the program reads it as. GAS_LINE, of a text,
+// and TOOMANY, of 13 elements, are solid.
+struct PlacedType {
+    const char* at;
+    const char* name;
+    uint8_t typ;
+};
+constexpr PlacedType kOwnTypes[] = {
+    {"50,20", "ACAD_ISO02W100", 4}, {"50,40", "DOTTY", 2},       {"50,60", "BORDERLINE", 5},
+    {"50,80", "DIVIDELINE", 8},     {"50,100", "HIDDEN", 3},     {"50,120", "COUNTINUOUS", 1},
+    {"50,140", "COUNTINUOUS", 1},   {"50,160", "DOTTY", 2},      {"50,220", "COUNTINUOUS", 1},
+    {"400,100", "BORDERLINE", 5},   {"400,200", "DIVIDELINE", 8},
+};
+
+} // namespace
+
+// A partner's drawing in its own line types at $LTSCALE 45, on A2 at 1/1:
+// each figure goes back in its own line type, by name, through its layer
+// and an insertion too, and the table defines each as the file did (after
+// the program's nine, whose patterns are scaled to show at their size under
+// the partner's scale: 2 / 45 for DASHED1's). The line types of a text and
+// of too many elements go back solid, told; the scale goes back as it came.
+// From the second save on the file is the same.
+TEST_F(DxfRoundTrip, APartnersLineTypesGoBackAsTheFileDefinedThem)
+{
+    const char* fixture = "ezdxf_r2000_own_line_types.dxf";
+    const std::vector<QByteArray> saves = rounds(fixture, 3);
+    ASSERT_EQ(saves.size(), 3u);
+    for (size_t r = 0; r < saves.size(); ++r) {
+        SCOPED_TRACE(r);
+        const std::map<QString, QString> types = LineTypesByPlace(saves[r]);
+        for (const PlacedType& t : kOwnTypes) {
+            SCOPED_TRACE(t.at);
+            ASSERT_EQ(types.count(QLatin1String(t.at)), 1u);
+            EXPECT_EQ(types.at(QLatin1String(t.at)), QLatin1String(t.name));
+        }
+        EXPECT_EQ(HeaderValue(saves[r], u"$LTSCALE"_qs), u"45"_qs);
+        std::map<QString, Entity> table;
+        for (Entity& e : EntitiesOf(saves[r], u"LTYPE"_qs))
+            table[e.value(u"2"_qs)] = std::move(e);
+        EXPECT_EQ(table.size(), 9u + 5u);
+        EXPECT_EQ(table.count(u"GAS_LINE"_qs) + table.count(u"TOOMANY"_qs), 0u);
+        ASSERT_EQ(table.count(u"DIVIDELINE"_qs), 1u);
+        const Entity& divide = table.at(u"DIVIDELINE"_qs);
+        EXPECT_EQ(divide.value(u"3"_qs), u"Divide __ . . __"_qs);
+        EXPECT_EQ(divide.value(u"73"_qs), u"6"_qs);
+        EXPECT_EQ(divide.value(u"40"_qs), u"1.8"_qs);
+        QStringList elements;
+        for (const auto& [code, v] : divide.pairs)
+            if (code == u"49"_qs)
+                elements << v;
+        EXPECT_EQ(elements, (QStringList{u"1.2"_qs, u"-0.2"_qs, u"0"_qs, u"-0.2"_qs, u"0"_qs, u"-0.2"_qs}));
+        ASSERT_EQ(table.count(u"DASHED1"_qs), 1u);
+        EXPECT_EQ(table.at(u"DASHED1"_qs).value(u"40"_qs), u"0.0444444444444444"_qs);
+        if (r == 0) {
+            EXPECT_TRUE(note.isEmpty() || !note.contains(u"線種の尺度"_qs)) << note.toStdString();
+            EXPECT_FALSE(note.contains(u"近い線種"_qs)) << note.toStdString();
+        }
+    }
+    EXPECT_TRUE(saves[1] == saves[2]) << Difference(saves[1], saves[2]);
+    // The drawing read back shows each in the program's nearest.
+    for (const Rdata& d : store().Fdata) {
+        const double x = d.ztyp == Dren ? d.ex1 : d.x1, y = d.ztyp == Dren ? d.ey1 : d.y1;
+        for (const PlacedType& t : kOwnTypes)
+            if ((d.ztyp == DrSen || d.ztyp == Dren) &&
+                QStringLiteral("%1,%2").arg(x).arg(y) == QLatin1String(t.at)) {
+                EXPECT_EQ(int(d.typ), int(t.typ)) << t.at;
+            }
+    }
+
+    if (PythonWithEzdxf().isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    EXPECT_EQ(Recovered(at(u"round0.dxf"_qs), QStringLiteral(R"(
+print("ltscale", doc.header["$LTSCALE"])
+for name in ("ACAD_ISO02W100", "DOTTY", "BORDERLINE", "DIVIDELINE", "HIDDEN"):
+    print(name, [t.value for t in doc.linetypes.get(name).pattern_tags.tags if t.code == 49])
+for e in doc.modelspace().query("LINE CIRCLE"):
+    if e.dxf.linetype.upper() not in ("COUNTINUOUS", "BYLAYER"):
+        print(e.dxftype(), e.dxf.linetype)
+)")),
+              (QStringList{u"ltscale 45.0"_qs, u"ACAD_ISO02W100 [12.0, -3.0]"_qs, u"DOTTY [0.0, -0.5]"_qs,
+                           u"BORDERLINE [1.0, -0.25, 0.0, -0.25]"_qs,
+                           u"DIVIDELINE [1.2, -0.2, 0.0, -0.2, 0.0, -0.2]"_qs, u"HIDDEN [0.25, -0.125]"_qs,
+                           u"LINE ACAD_ISO02W100"_qs, u"LINE DOTTY"_qs, u"LINE BORDERLINE"_qs, u"LINE DIVIDELINE"_qs,
+                           u"LINE HIDDEN"_qs, u"LINE DOTTY"_qs, u"CIRCLE BORDERLINE"_qs, u"LINE DIVIDELINE"_qs}));
+}
+
+// A figure given another line type here goes out in the program's; the
+// drawing written at another scale writes the program's $LTSCALE, its own
+// patterns as they stand, and says the partner's scale was not given back.
+TEST_F(DxfRoundTrip, ALineTypeOrScaleChangedHereGoesOutAsTheProgramsOwn)
+{
+    ASSERT_TRUE(openFixture("ezdxf_r2000_own_line_types.dxf"));
+    // What the open tells, for a save of another kind: the two drawn solid,
+    // the four of the partner's own names drawn in the nearest, by the
+    // seven entities naming them (the lines of ACAD_ISO02W100, DOTTY,
+    // BORDERLINE and DIVIDELINE, the one by FENCE, the circle and the
+    // insertion), and the scale; POST drawn as its line.
+    const QStringList told = cad->FSource.inventory.lines();
+    EXPECT_EQ(told, (QStringList{u"図面の設定: 点の表示 ($PDMODE, $PDSIZE), 線種の尺度 ($LTSCALE)"_qs,
+                                 u"ブロック 1個 を分解して書き出しました"_qs,
+                                 u"線種 GAS_LINE 他 1種類 を実線で書き出しました (2個)"_qs,
+                                 u"線種 ACAD_ISO02W100 他 3種類 を近い線種で書き出しました (7個)"_qs}));
+    for (Rdata& d : store().Fdata)
+        if (d.ztyp == DrSen && d.x1 == 50 && d.y1 == 40)
+            d.typ = 3;
+    std::map<QString, QString> types = LineTypesByPlace(save(u"retyped.dxf"_qs));
+    EXPECT_EQ(types[u"50,40"_qs], u"DASHED2"_qs);
+    EXPECT_EQ(types[u"50,160"_qs], u"DOTTY"_qs);
+    EXPECT_FALSE(note.contains(u"線種の尺度"_qs)) << note.toStdString();
+
+    cad->FGrupe_Scale[cad->FWriteGrupe_No & 15] = 2;
+    const QByteArray scaled = save(u"scaled.dxf"_qs);
+    EXPECT_EQ(HeaderValue(scaled, u"$LTSCALE"_qs), u"2"_qs);
+    for (const Entity& e : EntitiesOf(scaled, u"LTYPE"_qs))
+        if (e.value(u"2"_qs) == u"DASHED1"_qs) {
+            EXPECT_EQ(e.value(u"40"_qs), u"2"_qs);
+        }
+    EXPECT_TRUE(note.contains(u"図面の設定: 線種の尺度 ($LTSCALE)"_qs)) << note.toStdString();
+    // The partner's line types still go back by name at the new scale.
+    types = LineTypesByPlace(scaled);
+    EXPECT_EQ(types[u"100,320"_qs], u"DOTTY"_qs);
+}
+
+} // namespace dxf_round_trip_test

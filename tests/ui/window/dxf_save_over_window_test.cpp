@@ -39,15 +39,13 @@ const QString kOpened = QStringLiteral(
     "読み込めなかった図形: 外部参照 xref_base.dxf, 外部参照 gone.dxf（ファイルがありません）\n"
     "レイアウト 平面図A1: ビューポート 1/50, 1/100 は読み込んでいません");
 // What every DXF save of that drawing reports: the layout and references,
-// the header's line-type scale (1, where the plan opens at 1/50), and what
-// goes back as lines and texts. Its point mode ($PDMODE 0) goes back as it
-// came; a save of another kind names it too (kHeaderElsewhere).
-const QString kHeaderInDxf = QStringLiteral("図面の設定: 線種の尺度 ($LTSCALE)");
+// and what goes back as lines and texts. Its point mode ($PDMODE 0) and
+// line-type scale (1, where the plan opens at 1/50) go back as they came; a
+// save of another kind names them (kHeaderElsewhere).
 const QString kHeaderElsewhere = QStringLiteral("図面の設定: 点の表示 ($PDMODE, $PDSIZE), 線種の尺度 ($LTSCALE)");
 const QStringList kNotWritten = {
     QStringLiteral("レイアウト 平面図A1"),
     QStringLiteral("外部参照 2件"),
-    kHeaderInDxf,
     QStringLiteral("寸法 1個 を線と文字で書き出しました"),
     QStringLiteral("引出線 1個 を線と文字で書き出しました"),
     QStringLiteral("スプライン 1個 を線分で書き出しました"),
@@ -282,7 +280,7 @@ TEST_F(DxfSaveOverWindow, ASaveOfAnotherKindNamesThemUntilTheNextOpen)
         ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
         // The multileader's arrow is a solid, which only JWW keeps.
         QStringList lacks = kNotWritten;
-        lacks.replace(lacks.indexOf(kHeaderInDxf), kHeaderElsewhere);
+        lacks.insert(2, kHeaderElsewhere);
         if (QLatin1String(extension) != QLatin1String(".jww"))
             lacks << QStringLiteral("ソリッド 3個 は %1 ファイルに保存できないため、保存されていません")
                          .arg(QLatin1String(extension + 1));
@@ -380,9 +378,10 @@ TEST_F(DxfSaveOverWindow, ACopyThatCannotBeKeptStopsTheSave)
 // The architect's plan of tests/data/dxf/make_inventory_fixtures.py saved
 // over itself with F7: the report names every lack, the writer's own after
 // the drawing's, and the file written, read back by ezdxf, holds none of
-// what was named (no block, weight, line type, style, group, height or
-// line-type scale of the plan's; its layer "Tschüss mit ü" under that name,
-// its insertion base and point mode as they came),
+// what was named (no block, weight, line type drawn solid, style, group or
+// height of the plan's; its layer "Tschüss mit ü" under that name, its
+// insertion base, point mode, line-type scale and ZIGZAG, of dashes alone,
+// as they came),
 // while the plan itself is the copy; ezdxf's auditor finds nothing.
 TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt)
 {
@@ -403,12 +402,13 @@ TEST_F(DxfSaveOverWindow, TheArchitectsPlanNamesEveryLackAndTheFileHoldsNoneOfIt
     EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
     EXPECT_TRUE(ReadFile(at("architect.dx$")) == came);
     const QStringList lines = reported();
-    ASSERT_EQ(lines.size(), 20) << lines.join('|').toStdString();
+    ASSERT_EQ(lines.size(), 19) << lines.join('|').toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("レイアウト 平面図A1, 立面図A1"));
-    EXPECT_EQ(lines.mid(19), (QStringList{QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü")}));
-    EXPECT_EQ(messageLine(), filetest::kReportSentence.arg(20));
-    // The insertion base and the point mode go back as they came.
-    EXPECT_TRUE(lines.contains(QStringLiteral("図面の設定: 線種の尺度 ($LTSCALE)"))) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.mid(18), (QStringList{QStringLiteral("コードページ932にない文字（\\U+の符号で書き出し）: ü")}));
+    EXPECT_EQ(messageLine(), filetest::kReportSentence.arg(19));
+    // The header settings go back as they came; GAS, of a text, is solid.
+    EXPECT_FALSE(lines.join('|').contains(QStringLiteral("図面の設定"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("線種 GAS を実線で書き出しました (3個)"))) << lines.join('|').toStdString();
 
     // Read as ezdxf recovers a file, which decodes the "\U+" codes of names
     // as of texts: its plain reading takes the layer's name as it stands,
@@ -428,7 +428,7 @@ print("linetypes", " ".join(sorted(t.dxf.name.upper() for t in doc.linetypes)))
 print("styles", " ".join(sorted(s.dxf.name.upper() for s in doc.styles)))
 print("layers", " ".join(sorted(l.dxf.name for l in doc.layers)))
 print("insbase", " ".join("%g" % v for v in doc.header.get("$INSBASE", (0, 0, 0))))
-print("pdmode", doc.header.get("$PDMODE", 0))
+print("pdmode", doc.header.get("$PDMODE", 0), "ltscale", doc.header.get("$LTSCALE", 1))
 raised = [e for e in msp if e.dxftype() == "LINE" and (e.dxf.start.z or e.dxf.end.z)]
 raised += [e for e in msp if e.dxftype() == "POINT" and e.dxf.location.z]
 print("raised", len(raised))
@@ -440,8 +440,8 @@ print("thick", len([e for e in msp if e.dxf.hasattr("thickness") and e.dxf.thick
     EXPECT_EQ(out[1], QStringLiteral("blocks 0"));
     EXPECT_EQ(out[2], QStringLiteral("kinds ARC CIRCLE LINE POINT SOLID TEXT"));
     EXPECT_EQ(out[3], QStringLiteral("weights 0"));
-    for (const char* theirs : {"GAS", "ZIGZAG"})
-        EXPECT_FALSE(out[4].split(u' ').contains(QLatin1String(theirs))) << out[4].toStdString();
+    EXPECT_FALSE(out[4].split(u' ').contains(QStringLiteral("GAS"))) << out[4].toStdString();
+    EXPECT_TRUE(out[4].split(u' ').contains(QStringLiteral("ZIGZAG"))) << out[4].toStdString();
     for (const char* theirs : {"ROMANS", "MINCHO"})
         EXPECT_FALSE(out[5].split(u' ').contains(QLatin1String(theirs))) << out[5].toStdString();
     EXPECT_TRUE(out[6].contains(QStringLiteral(" Tschüss mit ü"))) << out[6].toStdString();
@@ -449,7 +449,7 @@ print("thick", len([e for e in msp if e.dxf.hasattr("thickness") and e.dxf.thick
     // The header settings release 12 holds that the drawing does not
     // model go back as they came.
     EXPECT_EQ(out[7], QStringLiteral("insbase 900 1800 0"));
-    EXPECT_EQ(out[8], QStringLiteral("pdmode 3"));
+    EXPECT_EQ(out[8], QStringLiteral("pdmode 3 ltscale 45.0"));
     EXPECT_EQ(out[9], QStringLiteral("raised 0"));
     EXPECT_EQ(out[10], QStringLiteral("thick 0"));
 }
