@@ -724,21 +724,24 @@ public:
 
     // ---- Texts (canvas/text) ----
     // A text figure: base point, end of the base line, angle, style, index of
-    // its string in FStrList, direction (32 vertical) and colour state.
+    // its string in FStrList, direction (32 vertical) and colour state; last
+    // the slant (degrees, canvas::TextSlantOf of the text's record: 0 draws
+    // the letters upright).
     void Mozi(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
-              int32_t text, uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas);
+              int32_t text, uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas,
+              double slant = 0);
     void MoziZukei(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                    int32_t text, uint16_t yokotate, uint8_t ONhan,
-                   platform::GdiCanvas& DrawCanvas);
+                   platform::GdiCanvas& DrawCanvas, double slant = 0);
     void Mozidd(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                 int32_t text, uint16_t yokotate, uint8_t ONhan,
-                platform::Direct2DCanvas& selfcanvas);
+                platform::Direct2DCanvas& selfcanvas, double slant = 0);
     void MoziZukei2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                      int32_t text, uint16_t yokotate, uint8_t ONhan,
-                     platform::Direct2DCanvas& DrawCanvas);
+                     platform::Direct2DCanvas& DrawCanvas, double slant = 0);
     // On the control itself, with the back end FDi2D_han chooses.
     void Mozito_2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
-                   int32_t text, uint16_t yokotate, uint8_t ONhan);
+                   int32_t text, uint16_t yokotate, uint8_t ONhan, double slant = 0);
     // A given string in the current style FMozi_No.
     void Mozi2(double X, double Y, double sX, double sY, double _kakudo, const QString& text,
                uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas);
@@ -746,10 +749,10 @@ public:
                 uint16_t yokotate, uint8_t ONhan, platform::Direct2DCanvas& MyCanvas);
     // A text of the copy data (its string in FDDStrList).
     void MoziCopy(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
-                  int32_t text, int32_t yokotate, uint8_t ONhan);
+                  int32_t text, int32_t yokotate, uint8_t ONhan, double slant = 0);
     void MoziCopy2d(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
                     int32_t text, int32_t yokotate, uint8_t ONhan,
-                    platform::Direct2DCanvas& MyCanvas);
+                    platform::Direct2DCanvas& MyCanvas, double slant = 0);
     // The segment's bounding box meets the rectangle (touching counts).
     bool MoziHani_Check(double x1, double y1, double x2, double y2, double rx1, double ry1,
                         double rx2, double ry2) const;

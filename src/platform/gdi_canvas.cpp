@@ -1713,7 +1713,8 @@ void GdiCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
 // Text
 
 void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double y,
-                           const QString& text, const QTransform& userTransform, bool gdi)
+                           const QString& text, const QTransform& userTransform, bool gdi,
+                           const QTransform& shear)
 {
     if (!painter_ || text.isEmpty() || !std::isfinite(x) || !std::isfinite(y))
         return;
@@ -1759,7 +1760,10 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
     local.translate(x, y);
     local.rotate(-angle);
     local.scale(sx, 1);
-    const QTransform total = local * userTransform;
+    // A slant's shear goes over the placed letters; an upright text's
+    // matrix is left exactly as it was.
+    const QTransform total =
+        shear.isIdentity() ? local * userTransform : local * userTransform * shear;
     const QRectF cell(0, 0, advance, cellH);
     const QRectF devBounds = total.mapRect(cell.adjusted(-cellH, -cellH, cellH, cellH));
     if (!isFinite(devBounds) || !meets(devBounds, QRectF(0, 0, width_, height_)))
@@ -1864,6 +1868,12 @@ void GdiCanvas::TextOut(int x, int y, const QString& text)
 {
     Ctx c = gdiCtx(true);
     drawTextAt(c, Font, x, y, text, QTransform(), true);
+}
+
+void GdiCanvas::TextOut(int x, int y, const QString& text, const QTransform& shear)
+{
+    Ctx c = gdiCtx(true);
+    drawTextAt(c, Font, x, y, text, QTransform(), true, shear);
 }
 
 QPainterPath GdiCanvas::TextOutPath(int x, int y, const QString& text) const

@@ -229,6 +229,10 @@ public:
     // Font.Escapement about that point, in Font.Color; the pen mode does not
     // apply to text.
     void TextOut(int x, int y, const QString& text);
+    // The same with `shear` (device pixels to device pixels, a text's slant:
+    // platform::TextSlantShear) put over the letters once they are placed;
+    // the identity writes exactly what TextOut(x, y, text) writes.
+    void TextOut(int x, int y, const QString& text, const QTransform& shear);
     // The ascent, descent and advance in pixels of `text` written in Font,
     // along its base line (before Escapement turns it).
     void TextMetrics(const QString& text, double& ascent, double& descent, double& advance);
@@ -361,7 +365,8 @@ private:
     // figure again with the same tools; false leaves it to be drawn.
     bool layAgain(std::uint8_t kind, int dx, int dy, QPoint first);
     void drawTextAt(const Ctx& ctx, const TFont& font, double x, double y, const QString& text,
-                    const QTransform& userTransform, bool gdi);
+                    const QTransform& userTransform, bool gdi,
+                    const QTransform& shear = QTransform());
     void stretch(const Ctx& ctx, QRectF target, const QImage& image, const QTransform& xf,
                  bool smooth, bool andMode);
     QRectF safeRect(double penWidth) const;

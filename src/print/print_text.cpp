@@ -7,6 +7,7 @@
 #include "kernel/numbers.h"
 #include "platform/font_faces.h"
 #include "platform/gdi_canvas.h"
+#include "platform/text_slant.h"
 #include "print/print_primitives.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void SetFont(platform::GdiCanvas& c, const FontDescription& d, TColor colour)
 
 bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
                int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on)
+               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant)
 {
     if (!AllFinite({X, Y, sX, sY, _kakudo}))
         return false;
@@ -156,6 +157,14 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
     SetFont(_canvas, font, c);
 
     const bool shadow = box.FStrWakuView && _kage_on && _Bcol != 0;
+    // The slant, as on the screen: along the writing direction on the page,
+    // about the base line through the base point (the shadow's through its
+    // own, u further on).
+    QTransform shear, shadowShear;
+    if (platform::Slants(slant)) {
+        shear = platform::TextSlantShear(slant, e, QPointF(base));
+        shadowShear = platform::TextSlantShear(slant, e, QPointF(base) + QPointF(double(u), double(u)));
+    }
     const bool unturned = std::fabs(e) < 0.001;
     const double d = heightTenths * 0.1; // the text height in world millimetres
     // The runs are read from a copy: the preprocessor is the canvas's.
@@ -194,10 +203,10 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
             if (shadow) {
                 _canvas.Font.Color = _Bcol;
                 _canvas.TextOut(SaturatedTrunc(double(P.x()) + double(u)),
-                                SaturatedTrunc(double(P.y()) + double(u)), r.MoziMei);
+                                SaturatedTrunc(double(P.y()) + double(u)), r.MoziMei, shadowShear);
             }
             _canvas.Font.Color = c;
-            _canvas.TextOut(P.x(), P.y(), r.MoziMei);
+            _canvas.TextOut(P.x(), P.y(), r.MoziMei, shear);
         }
         if (remade) {
             // Set back the way it was changed.
@@ -219,10 +228,10 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
 
 void MoziPrint2(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
                 int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on)
+                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant)
 {
     MoziPrint(box, X, Y, sX, sY, _kakudo, text, yokotate, M_NO, _col, _Bcol, _canvas, bun_No,
-              _kage_on);
+              _kage_on, slant);
 }
 
 } // namespace print

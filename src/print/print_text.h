@@ -8,7 +8,10 @@
 // frame view on, a text with a back colour prints over a band of it, or with
 // the shadow switch over its shadow. Vertical texts take the vertical layout
 // of the screen writers at printer sizes. A suffix size beyond what a style
-// holds is taken at the nearest size it can hold.
+// holds is taken at the nearest size it can hold. A slant (degrees,
+// canvas::TextSlantOf of the text's record) shears the letters along the
+// writing direction about the base line as on the screen
+// (platform::TextSlantShear), its shadow with it.
 
 #include "platform/tcolor.h"
 
@@ -25,11 +28,11 @@ namespace print {
 // style or string index that names nothing.
 bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
                int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on);
+               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant = 0);
 
 // The same for the print frame's metafile, without a result.
 void MoziPrint2(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
                 int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on);
+                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant);
 
 } // namespace print

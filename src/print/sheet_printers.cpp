@@ -7,6 +7,7 @@
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/picture_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "kernel/geometry/points.h"
 #include "platform/gdi_canvas.h"
 #include "print/print_arcs.h"
@@ -303,7 +304,7 @@ private:
         turn.point(x2, y2);
         const TColor col = box.FPrintMoziiro == 1 ? style.Pcol : style.col;
         counted(MoziPrint(box, x1, y1, x2, y2, turn.angle(d.kakudo), d.s, d.y_t, d.no, col,
-                          style.PBcol, canvas, bun_No, kage_on));
+                          style.PBcol, canvas, bun_No, kage_on, canvas::TextSlantOf(box, d)));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "canvas/redraw/full_redraw.h"
 
 #include "canvas/slots/text_slots.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text_appenders.h"
 #include "kernel/geometry/segments.h"
@@ -72,10 +73,10 @@ void PaintEntry(TcadBox& box, const Rdata& rec, Look look, Canvas& canvas)
         const int on = look == Look::DisplayOnly ? 1 : (look == Look::Marked ? 2 : 0);
         if constexpr (direct2d)
             box.services.text().MoziZukei2d(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
-                                     rec.s, rec.y_t, on, canvas);
+                                     rec.s, rec.y_t, on, canvas, canvas::TextSlantOf(box, rec));
         else
             box.services.text().MoziZukei(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
-                                   rec.s, rec.y_t, on, canvas);
+                                   rec.s, rec.y_t, on, canvas, canvas::TextSlantOf(box, rec));
         return;
     }
     case DrTen: {

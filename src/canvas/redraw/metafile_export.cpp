@@ -12,6 +12,7 @@
 #include "canvas/slots/picture_slots.h"
 #include "canvas/slots/print_slots.h"
 #include "canvas/slots/text_slots.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
@@ -133,7 +134,8 @@ void PrintText(TcadBox& box, const Rdata& rec, const PrintTurn& turn, platform::
         colour = style->Pcol;
     const TColor background = style ? style->PBcol : kPureWhite;
     box.services.print().MoziPrint2(box, x1, y1, x2, y2, turn.angle(rec.kakudo), rec.s, rec.y_t,
-                                    rec.no, colour, background, canvas, bun_No, kage);
+                                    rec.no, colour, background, canvas, bun_No, kage,
+                                    canvas::TextSlantOf(box, rec));
 }
 
 void PrintFigure(TcadBox& box, const Rdata& rec, const PrintTurn& turn,
@@ -253,7 +255,8 @@ void TcadBox::DrawitMeta(platform::GdiCanvas& DrawCanvas, bool _han)
             const Rmoziretu2* style = StyleOf(*this, rec.no);
             const bool black = _han || (style && style->col == kPureWhite);
             services.text().MoziZukei(*this, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo,
-                                      rec.no, rec.s, rec.y_t, black ? 20 : 0, DrawCanvas);
+                                      rec.no, rec.s, rec.y_t, black ? 20 : 0, DrawCanvas,
+                                      canvas::TextSlantOf(*this, rec));
             break;
         }
         case DrTen: {

@@ -7,6 +7,7 @@
 #include "canvas/selection/selection.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 
 #include <algorithm>
 #include <array>
@@ -82,16 +83,19 @@ void DrawOwnText(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
 {
     if (d2) {
         d2->Pen.Width = 1;
-        box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *d2);
+        box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *d2,
+                        TextSlantOf(box, f));
         RepaintOwnTextBand(box, f);
         return;
     }
     gdi->Pen.Mode = platform::pmCopy;
     gdi->Pen.Width = 1;
     if (redrawRoutine)
-        box.MoziZukei(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi);
+        box.MoziZukei(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi,
+                      TextSlantOf(box, f));
     else
-        box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi);
+        box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi,
+                 TextSlantOf(box, f));
     RepaintOwnTextBand(box, f);
 }
 

@@ -8,6 +8,7 @@
 #include "canvas/selection/selection.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 
 #include <cmath>
@@ -77,9 +78,11 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
         SetLookPen(box, gdi, d2, box.FSentakucol);
         const uint8_t ONhan = selected ? 2 : 0;
         if (d2)
-            box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *d2);
+            box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *d2,
+                            canvas::TextSlantOf(box, f));
         else
-            box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *gdi);
+            box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *gdi,
+                     canvas::TextSlantOf(box, f));
         if (!selected)
             RepaintOwnTextBand(box, f);
         return;

@@ -41,12 +41,12 @@ struct PrintSlots {
         Arcd2PrintDot = [](TcadBox&, double, double, double, double, double, double, double,
                            uint8_t, platform::GdiCanvas&, uint8_t) { return false; };
     // A text figure: base and end point, angle, string index, direction,
-    // style, text and back colour, shadow switch.
+    // style, text and back colour, shadow switch, slant (degrees).
     std::function<void(TcadBox&, double X, double Y, double sX, double sY, double kakudo,
                        int32_t text, int32_t yokotate, int32_t M_NO, TColor col, TColor Bcol,
-                       platform::GdiCanvas&, uint8_t bun_No, bool kage_on)>
+                       platform::GdiCanvas&, uint8_t bun_No, bool kage_on, double slant)>
         MoziPrint2 = [](TcadBox&, double, double, double, double, double, int32_t, int32_t,
-                        int32_t, TColor, TColor, platform::GdiCanvas&, uint8_t, bool) {};
+                        int32_t, TColor, TColor, platform::GdiCanvas&, uint8_t, bool, double) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>

@@ -15,15 +15,17 @@ struct TextSlots {
         Drawit_Mozi2d = [](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) {};
     // The text drawers of the incremental redraw: base point (X, Y), end of
     // the base line (sX, sY), angle, style, string index, direction, colour
-    // state.
+    // state, and the slant (degrees, canvas::TextSlantOf of the record).
     std::function<void(TcadBox&, double X, double Y, double sX, double sY, double _kakudo,
-                       int m_no, int text, int yokotate, int ONhan, platform::GdiCanvas&)>
+                       int m_no, int text, int yokotate, int ONhan, platform::GdiCanvas&,
+                       double slant)>
         MoziZukei = [](TcadBox&, double, double, double, double, double, int, int, int, int,
-                       platform::GdiCanvas&) {};
+                       platform::GdiCanvas&, double) {};
     std::function<void(TcadBox&, double X, double Y, double sX, double sY, double _kakudo,
-                       int m_no, int text, int yokotate, int ONhan, platform::Direct2DCanvas&)>
+                       int m_no, int text, int yokotate, int ONhan, platform::Direct2DCanvas&,
+                       double slant)>
         MoziZukei2d = [](TcadBox&, double, double, double, double, double, int, int, int, int,
-                         platform::Direct2DCanvas&) {};
+                         platform::Direct2DCanvas&, double) {};
     // The text box of the figure-array previews: the frame of a text whose
     // base line runs (X1, Y1)-(X2, Y2), of height h (world mm), angle and
     // direction (32: vertical), in the pen as it is.

@@ -19,7 +19,7 @@ QString StringAt(const QStringList& list, int32_t index)
 }
 
 TextFigure Figure(double X, double Y, double sX, double sY, double kakudo, int32_t m_no,
-                  const QString& text, int32_t yokotate, uint8_t ONhan)
+                  const QString& text, int32_t yokotate, uint8_t ONhan, double slant = 0)
 {
     TextFigure f;
     f.X = X;
@@ -31,6 +31,7 @@ TextFigure Figure(double X, double Y, double sX, double sY, double kakudo, int32
     f.text = text;
     f.yokotate = uint16_t(yokotate);
     f.ONhan = ONhan;
+    f.slant = slant;
     return f;
 }
 
@@ -49,45 +50,50 @@ void On2d(TcadBox& box, TextRoutine routine, const TextFigure& f, platform::Dire
 } // namespace
 
 void TcadBox::Mozi(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
-                   int32_t text, uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas)
+                   int32_t text, uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas,
+                   double slant)
 {
     OnGdi(*this, TextRoutine::Mozi,
-          Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan),
+          Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan,
+                 slant),
           DrawCanvas);
 }
 
 void TcadBox::MoziZukei(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                         int32_t text, uint16_t yokotate, uint8_t ONhan,
-                        platform::GdiCanvas& DrawCanvas)
+                        platform::GdiCanvas& DrawCanvas, double slant)
 {
     OnGdi(*this, TextRoutine::MoziZukei,
-          Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan),
+          Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan,
+                 slant),
           DrawCanvas);
 }
 
 void TcadBox::Mozidd(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                      int32_t text, uint16_t yokotate, uint8_t ONhan,
-                     platform::Direct2DCanvas& selfcanvas)
+                     platform::Direct2DCanvas& selfcanvas, double slant)
 {
     On2d(*this, TextRoutine::Mozidd,
-         Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan),
+         Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan,
+                slant),
          selfcanvas);
 }
 
 void TcadBox::MoziZukei2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
                           int32_t text, uint16_t yokotate, uint8_t ONhan,
-                          platform::Direct2DCanvas& DrawCanvas)
+                          platform::Direct2DCanvas& DrawCanvas, double slant)
 {
     On2d(*this, TextRoutine::MoziZukei2d,
-         Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan),
+         Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan,
+                slant),
          DrawCanvas);
 }
 
 void TcadBox::Mozito_2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
-                        int32_t text, uint16_t yokotate, uint8_t ONhan)
+                        int32_t text, uint16_t yokotate, uint8_t ONhan, double slant)
 {
-    const TextFigure f =
-        Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text), yokotate, ONhan);
+    const TextFigure f = Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FStrList, text),
+                                yokotate, ONhan, slant);
     if (!FDi2D_han) {
         OnGdi(*this, TextRoutine::Mozi, f, FCanvas);
         return;
@@ -123,21 +129,21 @@ void TcadBox::Mozi2d(double X, double Y, double sX, double sY, double _kakudo,
 }
 
 void TcadBox::MoziCopy(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
-                       int32_t text, int32_t yokotate, uint8_t ONhan)
+                       int32_t text, int32_t yokotate, uint8_t ONhan, double slant)
 {
     OnGdi(*this, TextRoutine::MoziCopy,
           Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FDDStrList, text), yokotate,
-                 ONhan),
+                 ONhan, slant),
           FCanvas);
 }
 
 void TcadBox::MoziCopy2d(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
                          int32_t text, int32_t yokotate, uint8_t ONhan,
-                         platform::Direct2DCanvas& MyCanvas)
+                         platform::Direct2DCanvas& MyCanvas, double slant)
 {
     On2d(*this, TextRoutine::MoziCopy2d,
          Figure(X, Y, sX, sY, _kakudo, m_no, StringAt(MyDraw1->FDDStrList, text), yokotate,
-                ONhan),
+                ONhan, slant),
          MyCanvas);
 }
 

@@ -22,6 +22,7 @@ TextFigure FigureOf(const TcadBox& box, const Rdata& rec, int ONhan)
         f.text = list[rec.s];
     f.yokotate = rec.y_t;
     f.ONhan = uint8_t(ONhan);
+    f.slant = TextSlantOf(box, rec);
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include "kernel/numbers.h"
 #include "kernel/text/jtext_utils.h"
 #include "platform/font_faces.h"
+#include "platform/text_slant.h"
 
 #include <algorithm>
 #include <array>
@@ -164,6 +165,7 @@ struct TextState {
     bool strike;
     bool single;       // written on the single-run path, or a text of one character
     double boxDx = 0, boxDy = 0; // the run box of the copy data
+    QTransform shear = QTransform(); // the slant's, device pixels; the identity for an upright text
 };
 
 bool RunVisible(const TextState& st, double x, double y)
@@ -210,6 +212,7 @@ void GdiRun(TextState& st, const QString& run, double x, double y, int height, i
     out.text = run;
     out.font = f;
     out.at = QPoint(box.WorldToPixelX(x), box.WorldToPixelY(y));
+    out.shear = st.shear;
     st.target.Run(out);
 }
 
@@ -251,6 +254,7 @@ void Direct2DRun(TextState& st, const QString& run, double x, double y, double p
     out.font.Width = 0;
     out.font.Escapement = 0;
     out.transform = QTransform(m11, m12, m21, m22, dx, dy);
+    out.shear = st.shear;
     st.target.Run(out);
     box.ta = {1, 0, 0, 1, 0, 0};
 }
@@ -314,6 +318,14 @@ VerticalRunPlace VerticalRunLayout(const TcadBox& box, const QString& run, doubl
         MoveUp(kakudo, -d, x, y, v.x, v.y); // (x + d sin a, y - d cos a)
     }
     return v;
+}
+
+double TextSlantOf(const TcadBox& box, const Rdata& rec)
+{
+    if (rec.ztyp != DrMozi || !box.MyDraw1)
+        return 0;
+    const double slant = box.MyDraw1->FKept.of(rec).dxfSlant;
+    return platform::Slants(slant) ? slant : 0;
 }
 
 TextViewRect TextViewR0(const TcadBox& box)
@@ -432,6 +444,11 @@ void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
     if (v.direct2D && vertical)
         st.theta = fig.kakudo + 90;
     st.family = FamilyOf(face);
+    // The slant: one shear of every run along the writing direction, about
+    // the base line through the base point as the view places it.
+    if (platform::Slants(fig.slant))
+        st.shear = platform::TextSlantShear(
+            fig.slant, fig.kakudo, QPointF(box.WorldToPixelX(fig.X), box.WorldToPixelY(fig.Y)));
 
     // Step 10: font colour.
     TColor c = 0;

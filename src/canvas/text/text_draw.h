@@ -24,6 +24,7 @@
 #include <cstdint>
 
 class TcadBox;
+struct Rdata;
 
 namespace canvas {
 
@@ -52,10 +53,20 @@ struct TextFigure {
     QString text;
     uint16_t yokotate = 0; // 32: vertical
     uint8_t ONhan = 0;     // colour state
+    // The obliquing angle, degrees (a DXF TEXT's group 51, TextSlantOf):
+    // the letters sheared along the writing direction about the base line
+    // (platform::TextSlantShear); 0 draws them upright. The frame stays the
+    // upright box.
+    double slant = 0;
 };
 
 void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
                     TextTarget& target);
+
+// The slant a text record of the drawing is drawn with: its kept obliquing
+// angle (model::FigureKept::dxfSlant), 0 for a record that keeps none, for
+// another kind and for a value that is not a number.
+double TextSlantOf(const TcadBox& box, const Rdata& rec);
 
 // Where and how a GDI writer puts one run of a vertical text: a full-width
 // character stands upright, written at the text's angle + 90 from its anchor

@@ -16,15 +16,15 @@ void InstallTextServices(CanvasServices& services)
                                 int ONhan) { DrawitMozi2d(box, canvas, rec, ONhan); };
     services.text().MoziZukei = [](TcadBox& box, double X, double Y, double sX, double sY,
                             double _kakudo, int m_no, int text, int yokotate, int ONhan,
-                            platform::GdiCanvas& canvas) {
+                            platform::GdiCanvas& canvas, double slant) {
         box.MoziZukei(X, Y, sX, sY, _kakudo, m_no, text, uint16_t(yokotate), uint8_t(ONhan),
-                      canvas);
+                      canvas, slant);
     };
     services.text().MoziZukei2d = [](TcadBox& box, double X, double Y, double sX, double sY,
                               double _kakudo, int m_no, int text, int yokotate, int ONhan,
-                              platform::Direct2DCanvas& canvas) {
+                              platform::Direct2DCanvas& canvas, double slant) {
         box.MoziZukei2d(X, Y, sX, sY, _kakudo, m_no, text, uint16_t(yokotate), uint8_t(ONhan),
-                        canvas);
+                        canvas, slant);
     };
     services.text().MoziWaku_Box = [](TcadBox& box, platform::GdiCanvas& canvas, double X1, double Y1,
                                double X2, double Y2, double h, double kakudo, int yokotate) {

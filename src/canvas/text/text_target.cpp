@@ -101,16 +101,17 @@ void GdiTextTarget::Run(const TextRunOut& run)
     f.Color = canvas_.Font.Color;
     canvas_.Font = f;
     if (canvas_.Pen.Mode != platform::pmXor) {
-        canvas_.TextOut(run.at.x(), run.at.y(), run.text);
+        canvas_.TextOut(run.at.x(), run.at.y(), run.text, run.shear);
         return;
     }
     const double r = RunReach(run);
-    const QRectF reach(run.at.x() - r, run.at.y() - r, 2 * r, 2 * r);
+    const QRectF reach = run.shear.mapRect(QRectF(run.at.x() - r, run.at.y() - r, 2 * r, 2 * r));
     XorLetters(canvas_, reach, f.Color, [&](platform::GdiCanvas& sc, QPoint shift) {
         sc.Font = f;
         sc.Font.Color = platform::clWhite;
         sc.Brush.Style = platform::bsClear;
-        sc.TextOut(run.at.x() + shift.x(), run.at.y() + shift.y(), run.text);
+        sc.TextOut(run.at.x() + shift.x(), run.at.y() + shift.y(), run.text,
+                   run.shear * QTransform::fromTranslate(shift.x(), shift.y()));
     });
 }
 
@@ -148,15 +149,18 @@ void Direct2DTextTarget::Run(const TextRunOut& run)
     canvas_.Font = f;
     canvas_.Brush.Style = platform::bsClear;
     const QTransform before = canvas_.GetTransform();
+    // The slant's shear over the run's own matrix; an upright run's matrix
+    // as it came.
+    const QTransform placed = run.shear.isIdentity() ? run.transform : run.transform * run.shear;
     if (canvas_.Pen.Mode != platform::pmXor) {
-        canvas_.SetTransform(run.transform);
+        canvas_.SetTransform(placed);
         canvas_.TextOut(0, 0, run.text);
         canvas_.SetTransform(before);
         return;
     }
     // The pass draws over the control's own canvas.
     const double r = RunReach(run);
-    const QRectF reach = run.transform.mapRect(QRectF(-r, -r, 2 * r, 2 * r));
+    const QRectF reach = placed.mapRect(QRectF(-r, -r, 2 * r, 2 * r));
     XorLetters(box_.FCanvas, reach, f.Color, [&](platform::GdiCanvas& sc, QPoint shift) {
         platform::Direct2DCanvas pass(sc);
         pass.AntialiasMode = platform::amAliased;
@@ -164,7 +168,7 @@ void Direct2DTextTarget::Run(const TextRunOut& run)
         pass.Font.Color = platform::clWhite;
         pass.Brush.Style = platform::bsClear;
         pass.BeginDraw();
-        pass.SetTransform(run.transform * QTransform::fromTranslate(shift.x(), shift.y()));
+        pass.SetTransform(placed * QTransform::fromTranslate(shift.x(), shift.y()));
         pass.TextOut(0, 0, run.text);
         pass.EndDraw();
     });

@@ -25,6 +25,9 @@ struct TextRunOut {
     QPoint at;
     bool direct2D = false;
     QTransform transform; // Direct2D: the render target's matrix while the run is written
+    // The text's slant (platform::TextSlantShear), device pixels to device
+    // pixels, over the run as placed; the identity for an upright text.
+    QTransform shear;
 };
 
 class TextTarget {

@@ -3,6 +3,7 @@
 #include "canvas/redraw/full_redraw.h"
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "commands/copy/copy_item_image.h"
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
@@ -135,7 +136,7 @@ void DrawGdi(TcadBox& box, const CopyImageRule& rule, uint8_t idohan, bool hozyo
         case DrMozi:
             g.Pen.Width = 1;
             box.MoziCopy(w.mx1, w.my1, w.mx2, w.my2, w.kakudo, w.no, w.s, w.y_t,
-                         look.textHighlight);
+                         look.textHighlight, canvas::TextSlantOf(box, item));
             break;
         default:
             break;
@@ -178,7 +179,7 @@ void DrawDirect2D(TcadBox& box, platform::Direct2DCanvas& d2, const CopyImageRul
             break;
         case DrMozi:
             box.MoziCopy2d(w.mx1, w.my1, w.mx2, w.my2, w.kakudo, w.no, w.s, w.y_t,
-                           look.textHighlight, d2);
+                           look.textHighlight, d2, canvas::TextSlantOf(box, item));
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "canvas/redraw/full_redraw.h"
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/text_click_common.h"
 #include "model/dimension_settings.h"
@@ -124,9 +125,11 @@ void DrawCommitted(TcadBox& box, Canvas& canvas, const std::vector<Committed>& f
         case DrMozi:
             if (f.stored) {
                 if constexpr (direct2d)
-                    box.MoziZukei2d(r.mx1, r.my1, r.mx2, r.my2, r.kakudo, r.no, r.s, 0, 0, canvas);
+                    box.MoziZukei2d(r.mx1, r.my1, r.mx2, r.my2, r.kakudo, r.no, r.s, 0, 0, canvas,
+                                    canvas::TextSlantOf(box, r));
                 else
-                    box.Mozi(r.mx1, r.my1, r.mx2, r.my2, r.kakudo, r.no, r.s, 0, 0, canvas);
+                    box.Mozi(r.mx1, r.my1, r.mx2, r.my2, r.kakudo, r.no, r.s, 0, 0, canvas,
+                             canvas::TextSlantOf(box, r));
             } else {
                 const uint8_t kept = box.FMozi_No;
                 box.FMozi_No = r.no;

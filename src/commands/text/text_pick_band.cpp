@@ -1,6 +1,7 @@
 #include "commands/text/text_pick_band.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
 #include "snap/aperture_pick.h"
 
@@ -97,10 +98,12 @@ void DrawTextOver(TcadBox& b, const Rdata& t, int option, bool gdiOnly)
     if (b.FDi2D_han && !gdiOnly) {
         pen.Mode = platform::pmCopy;
         b.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-            b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, d2);
+            b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, d2,
+                          canvas::TextSlantOf(b, t));
         });
     } else {
-        b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, b.FCanvas);
+        b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, b.FCanvas,
+               canvas::TextSlantOf(b, t));
         pen.Mode = platform::pmCopy;
     }
 }

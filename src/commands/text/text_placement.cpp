@@ -5,6 +5,7 @@
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/text_frame.h"
@@ -254,7 +255,8 @@ void CommitPicked(TcadBox& b)
     } else {
         if (there) {
             const Rdata& t = b.MyDraw1->Fdata[static_cast<size_t>(b.DelMoziNo)];
-            b.Mozito_2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0);
+            b.Mozito_2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0,
+                        canvas::TextSlantOf(b, t));
         }
         MoziWaku_Erase(b);
         if (!Pending(b)) {

@@ -6,6 +6,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "platform/message_box.h"
 
@@ -139,20 +140,24 @@ void CommitTidyItems(TcadBox& b, const TStrSeiriobj& obj, const TidyFrameRow& ro
     b.FCanvas.Pen.Mode = platform::pmCopy;
     if (row.drawer == TidyTextDrawer::BackEndInUse) {
         commitAll([&](const Rdata& t) {
-            b.Mozito_2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0);
+            b.Mozito_2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0,
+                        canvas::TextSlantOf(b, t));
         });
     } else if (row.drawer == TidyTextDrawer::Gdi || !b.FDi2D_han) {
         commitAll([&](const Rdata& t) {
-            b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, b.FCanvas);
+            b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, b.FCanvas,
+                   canvas::TextSlantOf(b, t));
         });
     } else {
         const bool asText = row.drawer == TidyTextDrawer::Direct2DText;
         const bool drawn = b.Direct2DPass([&](platform::Direct2DCanvas& d2) {
             commitAll([&](const Rdata& t) {
                 if (asText)
-                    b.Mozidd(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, d2);
+                    b.Mozidd(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, d2,
+                             canvas::TextSlantOf(b, t));
                 else
-                    b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, d2);
+                    b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, d2,
+                                  canvas::TextSlantOf(b, t));
             });
         });
         // Without Direct2D the items go in all the same, undrawn: the screen

@@ -49,7 +49,7 @@ struct MetafileTest : ::testing::Test {
             calls.push_back("fill" + std::to_string(kind));
         };
         services.text().MoziZukei = [this](TcadBox&, double X, double, double, double, double,
-                                           int, int, int, int on, platform::GdiCanvas&) {
+                                           int, int, int, int on, platform::GdiCanvas&, double) {
             calls.push_back("text" + std::to_string(int(X)) + "/" + std::to_string(on));
         };
     }
@@ -198,7 +198,8 @@ struct PrintRangeTest : MetafileTest {
             return true;
         };
         p.MoziPrint2 = [this](TcadBox&, double x, double y, double, double, double angle, int,
-                              int, int, TColor col, TColor, platform::GdiCanvas&, uint8_t, bool) {
+                              int, int, TColor col, TColor, platform::GdiCanvas&, uint8_t, bool,
+                              double) {
             prints.push_back({"text", x, y, angle, 0, col});
         };
         p.TendPrint = [this](TcadBox&, double x, double y, TColor col, double,

@@ -342,9 +342,9 @@ TEST_F(RedrawArraysTest, TheLastEntriesOfTheDrawListAreRepainted)
 {
     std::vector<int> painted;
     services.text().MoziZukei = [&](TcadBox&, double, double, double, double, double, int, int text,
-                             int, int, platform::GdiCanvas&) { painted.push_back(text); };
+                             int, int, platform::GdiCanvas&, double) { painted.push_back(text); };
     services.text().MoziZukei2d = [&](TcadBox&, double, double, double, double, double, int, int text,
-                               int, int, platform::Direct2DCanvas&) { painted.push_back(text); };
+                               int, int, platform::Direct2DCanvas&, double) { painted.push_back(text); };
     for (int i = 0; i < 100; ++i) {
         box.MyDraw1->Fdata.push_back(MakeText(10, 10, i));
         box.MyDraw1->FSakugaData.push_back({i});
