@@ -223,4 +223,10 @@ bool ReadKeptEntries(platform::ByteReader& rd, FigureKeptTable& table, std::span
     return true;
 }
 
+bool KeepsReadTextStyle(const FigureKept& k, const Rdata& d, std::span<const Rmoziretu2> styles)
+{
+    return k.dxfText && d.ztyp == DrMozi && size_t(d.no) < styles.size() && k.dxfStyle == d.no &&
+           k.dxfStyleHeight == styles[size_t(d.no)].takasa;
+}
+
 } // namespace model

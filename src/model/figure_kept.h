@@ -10,6 +10,7 @@
 // entries of one table go into another with AdoptKeptEntries.
 
 #include "model/rdata.h"
+#include "model/text_style.h"
 
 #include <QString>
 
@@ -83,6 +84,12 @@ struct FigureKept {
     bool operator==(const FigureKept&) const = default;
     bool empty() const { return *this == FigureKept{}; }
 };
+
+// Whether a text keeps the style it was read with from a DXF file: the
+// style's number and, in `styles`, that style's height as they were then.
+// What the text kept of its size, alignment and slant holds only while it
+// does, on the screen as in a save.
+bool KeepsReadTextStyle(const FigureKept& k, const Rdata& d, std::span<const Rmoziretu2> styles);
 
 class FigureKeptTable {
 public:

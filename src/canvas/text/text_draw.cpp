@@ -324,8 +324,13 @@ double TextSlantOf(const TcadBox& box, const Rdata& rec)
 {
     if (rec.ztyp != DrMozi || !box.MyDraw1)
         return 0;
-    const double slant = box.MyDraw1->FKept.of(rec).dxfSlant;
-    return platform::Slants(slant) ? slant : 0;
+    const model::FigureKept& k = box.MyDraw1->FKept.of(rec);
+    // Drawn while the text keeps the style it was read with, as a DXF save
+    // gives it back then: a text given another style or size shows upright,
+    // as it goes back.
+    if (!model::KeepsReadTextStyle(k, rec, box.FMyMoziRetu))
+        return 0;
+    return platform::Slants(k.dxfSlant) ? k.dxfSlant : 0;
 }
 
 TextViewRect TextViewR0(const TcadBox& box)

@@ -64,7 +64,8 @@ void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
                     TextTarget& target);
 
 // The slant a text record of the drawing is drawn with: its kept obliquing
-// angle (model::FigureKept::dxfSlant), 0 for a record that keeps none, for
+// angle (model::FigureKept::dxfSlant) while it keeps the style it was read
+// with (model::KeepsReadTextStyle); 0 for a record that keeps none, for
 // another kind and for a value that is not a number.
 double TextSlantOf(const TcadBox& box, const Rdata& rec);
 

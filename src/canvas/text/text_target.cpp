@@ -110,8 +110,14 @@ void GdiTextTarget::Run(const TextRunOut& run)
         sc.Font = f;
         sc.Font.Color = platform::clWhite;
         sc.Brush.Style = platform::bsClear;
-        sc.TextOut(run.at.x() + shift.x(), run.at.y() + shift.y(), run.text,
-                   run.shear * QTransform::fromTranslate(shift.x(), shift.y()));
+        // The slant's shear, made for the canvas, taken to the scratch
+        // picture's pixels.
+        const QTransform shear =
+            run.shear.isIdentity()
+                ? run.shear
+                : QTransform::fromTranslate(-shift.x(), -shift.y()) * run.shear *
+                      QTransform::fromTranslate(shift.x(), shift.y());
+        sc.TextOut(run.at.x() + shift.x(), run.at.y() + shift.y(), run.text, shear);
     });
 }
 
