@@ -4,8 +4,15 @@
 
 #include "print_fixture.h"
 
+#include "model/figure_kept.h"
 #include "platform/font_faces.h"
+#include "print/print_primitives.h"
 #include "print/print_text.h"
+#include "support/ink_centres.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace print_text_test {
 
@@ -42,6 +49,26 @@ struct TextPage {
                                 page.canvas, 0, kage);
     }
 };
+
+// "HH" in style 1 at (x, y), 20 mm long, keeping what a DXF TEXT of that
+// style's height and the slant keeps, or nothing.
+Rdata SlantText(Tdrawinp& store, uint16_t styleHeight, double x, double y, std::optional<double> slant)
+{
+    Rdata d = storetest::Text(store, QStringLiteral("HH"));
+    d.mx1 = x;
+    d.my1 = y;
+    d.mx2 = x + 20;
+    d.my2 = y;
+    if (slant) {
+        model::FigureKept k;
+        k.dxfText = true;
+        k.dxfStyle = 1;
+        k.dxfStyleHeight = styleHeight;
+        k.dxfSlant = *slant;
+        d.kept = store.FKept.intern(k);
+    }
+    return d;
+}
 
 } // namespace
 
@@ -180,6 +207,65 @@ TEST(TextPrimitive, BandShadowOrNeither)
     EXPECT_GT(counts[1], 0) << "shadow";
     EXPECT_LT(counts[1], counts[0]) << "the shadow is no band";
     EXPECT_EQ(counts[2], 0) << "no frame view: neither";
+}
+
+// A text keeping a slant of 15 degrees from its file (as a DXF TEXT's group
+// 51 is kept) prints leaning as on the screen: the centres of the rows of
+// "HH" move forward by tan 15 = 0.268 of a pixel for each pixel up, their
+// line meeting the base line where the upright text's centre stands from
+// its base point; on the sheet printer's page image and in a PDF file read
+// back. A text keeping slant 0 prints the very pixels of one keeping
+// nothing.
+TEST(TextPrimitive, ASlantPrintsLeaningAboutTheBaseLine)
+{
+    const double tan15 = std::tan(15 * std::numbers::pi / 180);
+    TextPage t;
+    Rmoziretu2& style = t.b.FMyMoziRetu[1];
+    style.Haba = 100; // 10 mm, 236 printer pixels
+    style.takasa = 100;
+    const auto record = [&](double x, double y, std::optional<double> slant) {
+        return SlantText(*t.b.MyDraw1, style.takasa, x, y, slant);
+    };
+    // The record printed alone by the sheet printer.
+    const auto sheet = [&](const Rdata& d) {
+        Tdrawinp& store = *t.b.MyDraw1;
+        store.Fdata.clear();
+        store.data_add(d);
+        PageImage page(int(60 * kPmm), int(40 * kPmm));
+        print::PrintDrawit(t.b, page.canvas, 0, {}, false);
+        return page.image;
+    };
+    const auto basePixel = [&](const Rdata& d) {
+        QPoint p;
+        EXPECT_TRUE(print::PrintPoint(t.b, d.mx1, d.my1, 0, p));
+        return QPointF(p);
+    };
+    const Rdata slanted = record(10, 10, 15.0), upright = record(10, 10, std::nullopt);
+    const QImage s = sheet(slanted), u = sheet(upright);
+    const test_support::CentreLine sl = test_support::InkCentres(s, true, 0xFFFFFF);
+    const test_support::CentreLine ul = test_support::InkCentres(u, true, 0xFFFFFF);
+    ASSERT_GT(sl.last - sl.first, 120);
+    EXPECT_EQ(sl.first, ul.first);
+    EXPECT_EQ(sl.last, ul.last);
+    EXPECT_NEAR(ul.b, 0, 0.003);
+    EXPECT_NEAR(sl.b, -tan15, 0.005);
+    const QPointF base = basePixel(slanted);
+    EXPECT_NEAR(sl.at(base.y()) - base.x(), ul.at(base.y()) - base.x(), 2.0);
+    EXPECT_TRUE(sheet(record(10, 10, 0.0)) == u);
+
+    // Into a PDF file, read back at 300 dpi.
+    PdfPrinter pdf;
+    TextPage p;
+    p.b.FMyMoziRetu[1] = style;
+    pdf.setUp(p.b);
+    p.pc.place(0, 0);
+    p.b.MyDraw1->data_add(SlantText(*p.b.MyDraw1, style.takasa, 20, 200, 15.0));
+    ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("RyCAD")));
+    print::PrintDrawit(p.b, pdf.printer.Canvas(), 0, {}, false);
+    pdf.printer.EndDoc();
+    const test_support::CentreLine paper = test_support::InkCentres(PdfRaster(pdf.file, 1, 300), true, 0xFFFFFF);
+    ASSERT_GT(paper.last - paper.first, 60);
+    EXPECT_NEAR(paper.b, -tan15, 0.01);
 }
 
 } // namespace print_text_test

@@ -14,13 +14,13 @@
 #include "canvas/text/redraw_text.h"
 #include "canvas/text/text_draw.h"
 #include "support/canvas_view.h"
+#include "support/ink_centres.h"
 
 #include <QImage>
 
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <vector>
 
 namespace dxf_text_slant_test {
 
@@ -31,50 +31,9 @@ namespace {
 constexpr double kPixelsPerMm = 4;
 const double kTan15 = std::tan(15 * std::numbers::pi / 180); // 0.26795
 
-// The least-squares line c = a + b s through the centres c of the ink's
-// rows (s the row) or of its columns (s the column), of the lines that hold
-// ink.
-struct CentreLine {
-    double a = 0, b = 0;
-    int first = 0, last = -1; // the rows (columns) of ink
-    double at(double s) const { return a + b * s; }
-};
+using test_support::CentreLine;
 
-CentreLine Centres(const QImage& img, bool byRows)
-{
-    std::vector<double> s, c;
-    const int lines = byRows ? img.height() : img.width();
-    const int along = byRows ? img.width() : img.height();
-    CentreLine l;
-    for (int i = 0; i < lines; ++i) {
-        double sum = 0;
-        int n = 0;
-        for (int j = 0; j < along; ++j) {
-            const QRgb p = byRows ? img.pixel(j, i) : img.pixel(i, j);
-            if ((p & 0xFFFFFFu) != 0) {
-                sum += j;
-                ++n;
-            }
-        }
-        if (n == 0)
-            continue;
-        if (l.last < l.first)
-            l.first = i;
-        l.last = i;
-        s.push_back(i);
-        c.push_back(sum / n);
-    }
-    const double k = double(s.size());
-    double ms = 0, mc = 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        ms += s[i] / k, mc += c[i] / k;
-    double ss = 0, sc = 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        ss += (s[i] - ms) * (s[i] - ms), sc += (s[i] - ms) * (c[i] - mc);
-    l.b = ss > 0 ? sc / ss : 0;
-    l.a = mc - l.b * ms;
-    return l;
-}
+CentreLine Centres(const QImage& img, bool byRows) { return test_support::InkCentres(img, byRows, canvastest::kBlack); }
 
 struct DxfTextSlant : DxfFileTest {
     void SetUp() override
