@@ -6,6 +6,7 @@
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
+#include "platform/text_slant.h"
 
 #include <QPolygon>
 #include <QPolygonF>
@@ -245,8 +246,23 @@ void TcadBox::Hani_Saisakuga(double X1, double Y1, double X2, double Y2)
 }
 
 void TcadBox::MoziHani_Saisakuga(double X1, double Y1, double X2, double Y2, double takasa,
-                                 uint16_t yokotate)
+                                 uint16_t yokotate, double slant)
 {
+    // A slanted text's tops lean past its end (its start, leaning back) by
+    // the slant's share of the height; the box reaches them.
+    if (const double reach = platform::SlantReach(slant) * std::fabs(takasa); reach != 0) {
+        const double L = std::hypot(X2 - X1, Y2 - Y1);
+        if (L > 0 && std::isfinite(L) && std::isfinite(reach)) {
+            const double ux = (X2 - X1) / L, uy = (Y2 - Y1) / L;
+            if (reach > 0) {
+                X2 += reach * ux;
+                Y2 += reach * uy;
+            } else {
+                X1 += reach * ux;
+                Y1 += reach * uy;
+            }
+        }
+    }
     const double d = 4 / Fbairitu;
     const double widen = 0.1 * Fbairitu;
     if (!Sen_GamenKiritori(X1, Y1, X2, Y2, left_x - widen, left_y - widen, Right_x, Right_y,

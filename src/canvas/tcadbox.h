@@ -687,8 +687,11 @@ public:
     // Marks the pixels of a world box, a text box or a band round a line for
     // repainting; nothing when the segment misses the view.
     void Hani_Saisakuga(double X1, double Y1, double X2, double Y2);
+    // A text's box, its base line lengthened by what a slant (degrees,
+    // canvas::TextSlantOf) leans its letters past the end (the start, for a
+    // backward slant) at the height `takasa`.
     void MoziHani_Saisakuga(double X1, double Y1, double X2, double Y2, double takasa,
-                            uint16_t yokotate);
+                            uint16_t yokotate, double slant = 0);
     void SenHani_Saisakuga(double X1, double Y1, double X2, double Y2);
     // The piece of the segment inside the box (lower-left, upper-right).
     bool Sen_GamenKiritori(double& X1, double& Y1, double& X2, double& Y2, double Bx1, double By1,

@@ -4,6 +4,7 @@
 #include "canvas/text_appenders.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text_extent.h"
 #include "kernel/numbers.h"
@@ -124,7 +125,7 @@ void RepaintTextBand(TcadBox& b, const Rdata& m, const QString& S)
         if (across > 0)
             h = across;
     }
-    b.MoziHani_Saisakuga(m.mx1, m.my1, m.mx2, m.my2, h * 0.1, m.y_t);
+    b.MoziHani_Saisakuga(m.mx1, m.my1, m.mx2, m.my2, h * 0.1, m.y_t, canvas::TextSlantOf(b, m));
 }
 
 void MoziData_Add4(TcadBox& b, const Rdata& Src, const QString& S,

@@ -30,13 +30,19 @@ void SlantDirection(double degrees, double& c, double& s)
 
 bool Slants(double degrees) { return std::isfinite(degrees) && degrees != 0; }
 
+double SlantReach(double degrees)
+{
+    if (!Slants(degrees))
+        return 0;
+    return std::tan(std::clamp(degrees, -kMostTextSlant, kMostTextSlant) * std::numbers::pi / 180);
+}
+
 QTransform TextSlantShear(double slantDegrees, double angleDegrees, QPointF basePoint)
 {
     if (!Slants(slantDegrees) || !std::isfinite(angleDegrees) || !std::isfinite(basePoint.x()) ||
         !std::isfinite(basePoint.y()))
         return QTransform();
-    const double slant = std::clamp(slantDegrees, -kMostTextSlant, kMostTextSlant);
-    const double t = std::tan(slant * std::numbers::pi / 180);
+    const double t = SlantReach(slantDegrees);
     double c = 1, s = 0;
     SlantDirection(angleDegrees, c, s);
     // Along the writing direction, and towards the letters' tops (the left

@@ -26,6 +26,12 @@ inline constexpr double kMostTextSlant = 85;
 // false for 0 and for a value that is not a number.
 bool Slants(double degrees);
 
+// How far forward a point of the letters moves for each unit of its height
+// above the base line: tan of the slant as it is drawn (negative for a
+// backward slant, 0 where it does not slant). A text's letters reach that
+// share of its height past its end (past its start, backward).
+double SlantReach(double degrees);
+
 // The shear of a text slanted by `slantDegrees`, in device pixels (y
 // downward): the writing direction at `angleDegrees` counter-clockwise from
 // the device's x axis (as a font's escapement), its base line through

@@ -2,6 +2,7 @@
 
 #include "canvas/slots/pick_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "commands/dimension/linear_dimension_command.h"
 #include "commands/text/text_click_common.h"
 #include "commands/text/text_placement.h"
@@ -50,7 +51,8 @@ void ReplacePickedText(TcadBox& box, double x1, double y1, double x2, double y2)
         box.DelMoziNo = -1;
         box.DelMoziSerial = NoFigureSerial;
         RecullAfterTextEdit(box);
-        box.MoziHani_Saisakuga(old.mx1, old.my1, old.mx2, old.my2, H, old.y_t);
+        box.MoziHani_Saisakuga(old.mx1, old.my1, old.mx2, old.my2, H, old.y_t,
+                               canvas::TextSlantOf(box, old));
         Sunpochi_Atai(box, x1, y1, x2, y2, box.FGrupe_Scale[old.glp & 15], old.glp, old.lay);
     }
     box.FB_Switch = _Bswitch::_off;

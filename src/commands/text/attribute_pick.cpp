@@ -2,6 +2,7 @@
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "commands/draw/rectangle_commands.h"
 #include "commands/text/text_click_common.h"
@@ -192,10 +193,12 @@ bool ZokuseiHen_Zikou(TcadBox& b, double X, double Y)
         // empty string and keeps its end point.
         MoziData_Add4(b, r, s, std::nullopt, EmptyString::Kept);
         if (hOld > hNew)
-            b.MoziHani_Saisakuga(old.mx1, old.my1, old.mx2, old.my2, hOld, old.y_t);
+            b.MoziHani_Saisakuga(old.mx1, old.my1, old.mx2, old.my2, hOld, old.y_t,
+                                 canvas::TextSlantOf(b, old));
         else {
             const Rdata& added = store.Fdata[static_cast<size_t>(store.Fdata.Count() - 1)];
-            b.MoziHani_Saisakuga(added.mx1, added.my1, added.mx2, added.my2, hNew, added.y_t);
+            b.MoziHani_Saisakuga(added.mx1, added.my1, added.mx2, added.my2, hNew, added.y_t,
+                                 canvas::TextSlantOf(b, added));
         }
     } else {
         const Rdata old = r;

@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text_extent.h"
 #include "kernel/text/jtext_utils.h"
@@ -180,7 +181,8 @@ void All_ZokuSeiHen(TcadBox& b, bool kakikomiLay_hen)
             continue;
         Moziokosahen_Kiten(b, i);
         if (const Rmoziretu2* st = StyleOf(b, f.no))
-            b.MoziHani_Saisakuga(f.mx1 - 1, f.my1, f.mx2 + 1, f.my2, 0.1 * st->takasa, f.y_t);
+            b.MoziHani_Saisakuga(f.mx1 - 1, f.my1, f.mx2 + 1, f.my2, 0.1 * st->takasa, f.y_t,
+                                 canvas::TextSlantOf(b, f));
     }
     DrawChangedFigures(b);
     PutCopyDataBack(b, kakikomiLay_hen ? 1 : b.SunPo.KakikomiLay);
@@ -218,7 +220,7 @@ void All_MoziHenKan(TcadBox& b, const QString& _Maestr, const QString& _atoStr, 
         double h = 0.11 * (vertical ? st->Haba : st->takasa);
         if (view.wh_check(stored, *st))
             h = 0.1 * (vertical ? view.FMoziw : view.FMozih);
-        b.MoziHani_Saisakuga(f.mx1 - 1, f.my1, f.mx2 + 1, f.my2, h, f.y_t);
+        b.MoziHani_Saisakuga(f.mx1 - 1, f.my1, f.mx2 + 1, f.my2, h, f.y_t, canvas::TextSlantOf(b, f));
     }
     PutCopyDataBack(b, b.SunPo.KakikomiLay);
     b.Moziokosahen();

@@ -4,6 +4,7 @@
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text_appenders.h"
@@ -48,7 +49,7 @@ void InvalidateOldText(TcadBox& b, const Rdata& t, const QString& str)
     const double half = height / 2;
     const double Bx = t.mx1 + half * s, By = t.my1 - half * c;
     const double Ax = t.mx1 + L * c + half * s, Ay = t.my1 + L * s - half * c;
-    b.MoziHani_Saisakuga(Bx, By, Ax, Ay, 1.5 * height, t.y_t);
+    b.MoziHani_Saisakuga(Bx, By, Ax, Ay, 1.5 * height, t.y_t, canvas::TextSlantOf(b, t));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "commands/text/text_delete_cut.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/character_position.h"
 #include "commands/text/text_click_common.h"
@@ -55,7 +56,8 @@ bool Mozi_Sakuzyo(TcadBox& b, double X, double Y)
     const Rdata r = store.Fdata[static_cast<size_t>(index)];
     store.BeginOperation();
     store.data_del(index);
-    b.MoziHani_Saisakuga(r.mx1, r.my1, r.mx2, r.my2, TextBandHeight(b, r, TextBand::Style), r.y_t);
+    b.MoziHani_Saisakuga(r.mx1, r.my1, r.mx2, r.my2, TextBandHeight(b, r, TextBand::Style), r.y_t,
+                         canvas::TextSlantOf(b, r));
     RecullAfterTextEdit(b);
     return true;
 }
@@ -79,7 +81,7 @@ void Mozi_SetuDan(TcadBox& b, double X, double Y)
     RecullAfterTextEdit(b);
     b.Gamen_Msg(QStringLiteral(" 文字切断"), false);
     if (b.FStrWakuView)
-        b.MoziHani_Saisakuga(r.mx1, r.my1, r.mx2, r.my2, h, r.y_t);
+        b.MoziHani_Saisakuga(r.mx1, r.my1, r.mx2, r.my2, h, r.y_t, canvas::TextSlantOf(b, r));
     else
         b.HitTen_Mark(cut.Set2_x(), cut.Set2_y(), 0);
 }

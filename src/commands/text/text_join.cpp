@@ -2,6 +2,7 @@
 
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/character_position.h"
 #include "commands/text/text_click_common.h"
@@ -92,7 +93,7 @@ void RepaintJoinedAway(TcadBox& b, const Rdata& t)
         return Tpointdbl{t.mx1 + u * c - v * s, t.my1 + u * s + v * c};
     };
     const Tpointdbl p1 = at(0, -h / 2), p2 = at(L + h, -h / 2);
-    b.MoziHani_Saisakuga(p1.x, p1.y, p2.x, p2.y, 1.4 * h, t.y_t);
+    b.MoziHani_Saisakuga(p1.x, p1.y, p2.x, p2.y, 1.4 * h, t.y_t, canvas::TextSlantOf(b, t));
 }
 
 void EndJoinStep(TcadBox& b)
@@ -250,5 +251,5 @@ void Mozi_Sounyu(TcadBox& b, int32_t Source, int32_t Other, double X, double Y, 
     Rdata& t = store.Fdata[static_cast<size_t>(Source)];
     t.flg = 0;
     b.MoziHani_Saisakuga(t.mx1, t.my1, t.mx2, t.my2, TextBandHeight(b, t, TextBand::Character),
-                         t.y_t);
+                         t.y_t, canvas::TextSlantOf(b, t));
 }

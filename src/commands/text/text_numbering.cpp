@@ -1,6 +1,7 @@
 #include "commands/text/text_numbering.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/character_position.h"
 #include "commands/text/text_click_common.h"
@@ -24,7 +25,7 @@ void RepaintNumberedText(TcadBox& b, const Rdata& r, double h)
     };
     const Tpointdbl p1 = at(0, -h / 1.8);
     const Tpointdbl p2 = at(L + h / 2, -h / 1.8);
-    b.MoziHani_Saisakuga(p1.x, p1.y, p2.x, p2.y, 1.8 * h, r.y_t);
+    b.MoziHani_Saisakuga(p1.x, p1.y, p2.x, p2.y, 1.8 * h, r.y_t, canvas::TextSlantOf(b, r));
 }
 
 } // namespace

@@ -205,4 +205,31 @@ TEST_F(DxfTextSlant, ASlantedTextXoredTwiceGoesAway)
     }
 }
 
+// Taken off the screen (deleted, restyled, joined), a slanted text has the
+// box it is repainted in reach the tops leaning past its end: every pixel
+// of its ink is repainted, where the upright box of a horizontal text leaves
+// the last letter's top behind.
+TEST_F(DxfTextSlant, TheRepaintedBoxHoldsTheLeaningLetters)
+{
+    for (const Rdata& d : {text(50, 300, u"HH"_qs), text(300, 100, u"HH"_qs), text(400, 380, u"ＨＨ"_qs)}) {
+        SCOPED_TRACE(d.mx1);
+        const QImage ink = draw(d, false);
+        const Rmoziretu2& style = cad->FMyMoziRetu[d.no];
+        const double h = 0.1 * (d.y_t == YtVertical ? style.Haba : style.takasa);
+        const auto left = [&](double slant) {
+            host.invalidated = QRegion();
+            cad->MoziHani_Saisakuga(d.mx1, d.my1, d.mx2, d.my2, h, d.y_t, slant);
+            int n = 0;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x)
+                    n += ink.pixel(x, y) != canvastest::kBlack && !host.invalidated.contains(QPoint(x, y));
+            return n;
+        };
+        if (d.y_t != YtVertical) { // a column's box runs a cell past its last letter
+            EXPECT_GT(left(0), 0) << "the upright box";
+        }
+        EXPECT_EQ(left(canvas::TextSlantOf(*cad, d)), 0);
+    }
+}
+
 } // namespace dxf_text_slant_test
