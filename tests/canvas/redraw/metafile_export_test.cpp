@@ -8,6 +8,7 @@
 #include "canvas/slots/print_slots.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "model/figure_kept.h"
 #include "model/store_fixtures.h"
 #include "platform/gdi_canvas.h"
 #include "support/canvas_view.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -32,6 +35,7 @@ struct MetafileTest : ::testing::Test {
     CanvasServices services;
     TcadBox box{registry, services};
     std::vector<std::string> calls; // what reached the slots, in order
+    std::vector<double> slants;     // the slant each text was drawn with
 
     void SetUp() override
     {
@@ -49,8 +53,9 @@ struct MetafileTest : ::testing::Test {
             calls.push_back("fill" + std::to_string(kind));
         };
         services.text().MoziZukei = [this](TcadBox&, double X, double, double, double, double,
-                                           int, int, int, int on, platform::GdiCanvas&, double) {
+                                           int, int, int, int on, platform::GdiCanvas&, double slant) {
             calls.push_back("text" + std::to_string(int(X)) + "/" + std::to_string(on));
+            slants.push_back(slant);
         };
     }
 
@@ -63,6 +68,18 @@ struct MetafileTest : ::testing::Test {
         if (listed)
             s.FSakugaData.push_back({i});
         return i;
+    }
+    // A text that keeps a DXF TEXT's slant with its style, as read.
+    Rdata Slanted(double x, double slant)
+    {
+        Rdata r = Text(x, 1);
+        model::FigureKept k;
+        k.dxfText = true;
+        k.dxfStyle = 1;
+        k.dxfStyleHeight = box.FMyMoziRetu[1].takasa;
+        k.dxfSlant = slant;
+        r.kept = box.MyDraw1->FKept.intern(k);
+        return r;
     }
     Rdata Text(double x, uint8_t style = 0)
     {
@@ -199,8 +216,8 @@ struct PrintRangeTest : MetafileTest {
         };
         p.MoziPrint2 = [this](TcadBox&, double x, double y, double, double, double angle, int,
                               int, int, TColor col, TColor, platform::GdiCanvas&, uint8_t, bool,
-                              double) {
-            prints.push_back({"text", x, y, angle, 0, col});
+                              double slant) {
+            prints.push_back({"text", x, y, angle, slant, col}); // y2: the slant
         };
         p.TendPrint = [this](TcadBox&, double x, double y, TColor col, double,
                              platform::GdiCanvas&, uint8_t) {
@@ -303,6 +320,24 @@ TEST_F(PrintRangeTest, TurnedFrameTurnsPositionsAndAngles)
     EXPECT_DOUBLE_EQ(prints[1].y1, 200);
     EXPECT_DOUBLE_EQ(prints[1].x2, 300); // 30 - 90 into one turn
     EXPECT_DOUBLE_EQ(prints[2].x2, 315);
+}
+
+// The pictures hand a text its kept slant: the screen's picture and the
+// print range's; one that keeps none, or was given another style, none.
+TEST_F(PrintRangeTest, PicturesDrawTextsWithTheirSlants)
+{
+    Add(Slanted(150, 15));
+    Add(Text(200, 1));
+    Rdata restyled = Slanted(250, 15);
+    restyled.no = 2;
+    Add(restyled);
+    Print(0);
+    ASSERT_EQ(prints.size(), 3u);
+    for (const Call& c : prints)
+        EXPECT_EQ(c.y2, c.x1 == 150 ? 15 : 0) << c.x1;
+    Picture(false);
+    EXPECT_EQ(slants.size(), 3u);
+    EXPECT_EQ(std::count(slants.begin(), slants.end(), 15.0), 1);
 }
 
 TEST_F(PrintRangeTest, NeighbouringSheetsMoveTheFrameOnlyWhilePrinting)
