@@ -2,7 +2,7 @@
 
 #include "platform/gdi_canvas.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <exception>
@@ -56,15 +56,14 @@ void PictureJob::next()
         return;
     }
     try {
-        QElapsedTimer clock;
-        clock.start();
+        const QDeadlineTimer until(kSliceMs);
         do {
-            if (sheet_->Slice(kSliceSteps)) {
+            if (sheet_->Slice(kSliceSteps, until)) {
                 progress_.SetPart(1);
                 finish();
                 return;
             }
-        } while (clock.elapsed() < kSliceMs);
+        } while (!until.hasExpired());
     } catch (const std::exception& e) {
         failed_ = true;
         errorText_ = QString::fromUtf8(e.what());

@@ -54,8 +54,8 @@ private:
     void next();
     void finish();
 
-    // As the print's: a slice ends after this time, looked at every
-    // kSliceSteps figures.
+    // As the print's: a slice ends after this time, looked at after each
+    // figure, or after kSliceSteps of them.
     static constexpr int kSliceMs = 30;
     static constexpr size_t kSliceSteps = 512;
 

@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -23,6 +24,11 @@ namespace {
 // longer than any sheet is worth, and larger counts no longer fit the
 // sample arithmetic.
 constexpr double kMaxSamples = 1e8;
+// Up to this many samples an arc's walk takes every one of them; beyond, it
+// takes only the runs of samples that may come onto the page (SamplesOnPage).
+constexpr int64_t kWalkedWhole = int64_t(1) << 20;
+// The runs SamplesOnPage halves the samples into go no shorter than this.
+constexpr int64_t kShortestRun = 1024;
 
 struct ArcShape {
     double X1, Y1, r, henpei, katamuki;
@@ -129,6 +135,53 @@ DashLengths DashesOf(const TcadBox& box, uint8_t typ, bool dotForm)
 }
 
 enum class Marking { PenDots, Pixels };
+
+// The runs of samples of an arc's walk (sample i at angle `angleOf(i)`
+// degrees) whose points may come onto a page of `w` x `h` pixels, for an
+// arc that is c + u cos t + v sin t there: a run is left out where its
+// piece of the arc keeps `margin` pixels off the page. The piece between
+// two samples strays from their chord by at most (|u| + |v|) h^2 / 8 (h the
+// angle between them in radians, the bound of the curve's second
+// derivative), so a piece whose chord's box, grown by that and the margin,
+// misses the page misses it; the others are halved down to kShortestRun
+// samples. Adjacent runs are joined, in the walk's order.
+template <class AngleOf>
+std::vector<std::pair<int64_t, int64_t>> SamplesOnPage(int64_t n, AngleOf angleOf, QPointF c, QPointF u, QPointF v,
+                                                       double w, double h, double margin)
+{
+    const double bend = std::hypot(u.x(), u.y()) + std::hypot(v.x(), v.y());
+    const auto at = [&](int64_t i) {
+        const double t = angleOf(i) * kDegToRad;
+        return c + u * std::cos(t) + v * std::sin(t);
+    };
+    const auto mayMeet = [&](int64_t a, int64_t b) {
+        const QPointF p = at(a), q = at(b);
+        const double turn = std::fabs(angleOf(b) - angleOf(a)) * kDegToRad;
+        const double grow = bend * turn * turn / 8 + margin;
+        return std::max(p.x(), q.x()) + grow >= 0 && std::min(p.x(), q.x()) - grow <= w &&
+               std::max(p.y(), q.y()) + grow >= 0 && std::min(p.y(), q.y()) - grow <= h;
+    };
+    std::vector<std::pair<int64_t, int64_t>> runs;
+    // Depth first, the first half before the second: the runs come in order.
+    std::vector<std::pair<int64_t, int64_t>> stack{{0, n}};
+    while (!stack.empty()) {
+        const auto [a, b] = stack.back();
+        stack.pop_back();
+        if (!mayMeet(a, b))
+            continue;
+        if (b - a <= kShortestRun) {
+            if (!runs.empty() && runs.back().second + 1 >= a)
+                runs.back().second = b;
+            else
+                runs.emplace_back(a, b);
+            continue;
+        }
+        const int64_t mid = a + (b - a) / 2;
+        stack.emplace_back(mid, b);
+        stack.emplace_back(a, mid);
+    }
+    return runs;
+}
 
 bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
               double e_kaku, double katamuki, uint8_t _typ, platform::GdiCanvas& _canvas,
@@ -261,30 +314,60 @@ bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, doubl
         firstTurn.clear();
     };
 
-    for (int64_t i = 0; i <= n; ++i) {
-        if (pos < b1) {
-            dash(i);
-            pos += step;
-            if (pos >= b1 && d.G == 0)
+    // One sample of the walk from `p`: whether it is marked, and whether
+    // the pattern starts again after it (from 0).
+    struct Walked {
+        bool mark = false, restarts = false;
+    };
+    // The pattern's parts end at b1 to b6: dash, gap, dash, gap, dash, gap.
+    // It starts again after its last gap, and after a part whose next is of
+    // no length.
+    const std::array<double, 6> ends{b1, b2, b3, b4, b5, b6};
+    const std::array<bool, 6> endsPattern{d.G == 0, d.D2 == 0, false, d.D3 == 0, false, true};
+    const auto advance = [&](double& p) {
+        Walked w;
+        for (size_t part = 0; part < ends.size(); ++part)
+            if (p < ends[part]) {
+                w.mark = part % 2 == 0;
+                p += step;
+                w.restarts = p >= ends[part] && endsPattern[part];
+                break;
+            }
+        return w;
+    };
+    const auto walk = [&](int64_t from, int64_t to) {
+        for (int64_t i = from; i <= to; ++i) {
+            const Walked w = advance(pos);
+            if (w.mark)
+                dash(i);
+            if (w.restarts)
                 restart(i);
-        } else if (pos >= b1 && pos < b2) {
-            pos += step;
-            if (pos >= b2 && d.D2 == 0)
-                restart(i);
-        } else if (pos >= b2 && pos < b3) {
-            dash(i);
-            pos += step;
-        } else if (pos >= b3 && pos < b4) {
-            pos += step;
-            if (pos >= b4 && d.D3 == 0)
-                restart(i);
-        } else if (pos >= b4 && pos < b5) {
-            dash(i);
-            pos += step;
-        } else if (pos >= b5 && pos < b6) {
-            pos += step;
-            if (pos >= b6)
-                restart(i);
+        }
+    };
+    // An arc of more samples than a page of it shows: since the walk
+    // starts again from nothing at every restart, sample i stands where
+    // sample i mod `repeat` does (the samples up to the first restart), so
+    // each run of samples that may come onto the page is walked from its
+    // phase, and the rest not at all.
+    int64_t repeat = 0;
+    if (n > kWalkedWhole && !mayPattern) {
+        double p = 0;
+        for (int64_t i = 0; i < std::min<int64_t>(n, kWalkedWhole) && repeat == 0; ++i)
+            if (advance(p).restarts)
+                repeat = i + 1;
+    }
+    if (repeat == 0) {
+        walk(0, n);
+    } else {
+        if (!curves)
+            arc.onPage(box, bun_No, pc, pu, pv);
+        const double margin = std::max(1, _canvas.Pen.Width) + 2;
+        for (const auto& [first, last] :
+             SamplesOnPage(n, angleOf, pc, pu, pv, _canvas.width(), _canvas.height(), margin)) {
+            pos = 0;
+            for (int64_t i = first - first % repeat; i < first; ++i)
+                advance(pos);
+            walk(first, last);
         }
     }
     if (!curves)

@@ -3,7 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "platform/printer_unit.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -73,10 +73,9 @@ bool PrintJob::sliceSheet()
 {
     // A slice of a few tens of milliseconds: the progress window moves and
     // "中止" is seen between two of them.
-    QElapsedTimer clock;
-    clock.start();
+    const QDeadlineTimer until(kSliceMs);
     do {
-        if (sheet_->Slice(kSliceSteps)) {
+        if (sheet_->Slice(kSliceSteps, until)) {
             pagePrinted_ = true;
             const std::unique_ptr<SheetRun> run = std::move(sheet_);
             if (sheetDone_)
@@ -84,7 +83,7 @@ bool PrintJob::sliceSheet()
             progress_.SetPart(sheetTo_);
             return true;
         }
-    } while (clock.elapsed() < kSliceMs);
+    } while (!until.hasExpired());
     progress_.SetPart(sheetFrom_ + (sheetTo_ - sheetFrom_) * sheet_->Share());
     return false;
 }

@@ -122,8 +122,9 @@ private:
                     std::function<void(SheetRun&)> done);
     bool sliceSheet(); // true when the sheet is done
 
-    // A slice ends after this time, looked at every kSliceSteps figures;
-    // a pause is watched for a stop in parts of kWatchMs.
+    // A slice ends after this time, looked at after each figure, or after
+    // kSliceSteps of them; a pause is watched for a stop in parts of
+    // kWatchMs.
     static constexpr int kSliceMs = 30;
     static constexpr size_t kSliceSteps = 512;
     static constexpr int kWatchMs = 100;

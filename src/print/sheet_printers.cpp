@@ -104,11 +104,12 @@ public:
     // Steps 2 to 7 of a sheet, from `phase` and `at` on, until `steps` (a
     // picture pass, the fills, or one figure each) have been taken or the
     // sheet is done.
-    void run(Phase& phase, size_t& at, size_t steps)
+    void run(Phase& phase, size_t& at, size_t steps, const QDeadlineTimer& until)
     {
         const Tdrawinp& store = *box.MyDraw1;
         const size_t first = size_t(std::max(0, store.Fhihyo_count));
-        while (phase != Phase::Done && steps > 0) {
+        // At least one step, then as many as the time allows.
+        for (bool begun = false; phase != Phase::Done && steps > 0 && !(begun && until.hasExpired()); begun = true) {
             switch (phase) {
             case Phase::PicturesUnder:
                 if (!box.FBitDrawtyp)
@@ -132,8 +133,13 @@ public:
             case Phase::Texts: {
                 const bool texts = phase == Phase::Texts;
                 const size_t n = store.Fdata.size();
-                for (at = std::max(at, first); at < n && steps > 0; ++at, --steps)
-                    figure(store.Fdata[at], texts);
+                for (at = std::max(at, first); at < n && steps > 0; --steps) {
+                    figure(store.Fdata[at++], texts);
+                    // A figure may take long (a dashed curve much larger
+                    // than the sheet): the slice ends on the clock.
+                    if (until.hasExpired())
+                        break;
+                }
                 if (at < n)
                     break;
                 phase = !texts && box.FStrWakuView ? Phase::Texts : Phase::PicturesOver;
@@ -356,7 +362,7 @@ SheetRun::~SheetRun() = default;
 
 bool SheetRun::Done() const { return phase_ == Phase::Done; }
 
-bool SheetRun::Slice(size_t steps)
+bool SheetRun::Slice(size_t steps, const QDeadlineTimer& until)
 {
     if (Done())
         return true;
@@ -367,7 +373,7 @@ bool SheetRun::Slice(size_t steps)
         // picture does, and gives it back.
         canvas::redraw::MetafileSheet sheet(box_, canvas_, bun_No_, kage_on_);
         Printer p(box_, canvas_, bun_No_, widths_, kage_on_, kind_, &sheet);
-        p.run(phase_, at_, steps);
+        p.run(phase_, at_, steps, until);
         return Done();
     }
     const SavedFrame saved(box_);
@@ -380,7 +386,7 @@ bool SheetRun::Slice(size_t steps)
         MoveFrameTo(box_, box_.Pleft_x + dx, box_.Pleft_y + dy);
     }
     Printer p(box_, canvas_, kind_ == Kind::Numbered ? bun_No_ : 0, widths_, kage_on_, kind_);
-    p.run(phase_, at_, steps);
+    p.run(phase_, at_, steps, until);
     count_ += p.count;
     return Done();
 }

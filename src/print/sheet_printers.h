@@ -18,6 +18,8 @@
 // panel's picture output the same way, each figure as the metafile of the
 // print range draws it (`TcadBox::DrawitMeta2`).
 
+#include <QDeadlineTimer>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,8 +75,9 @@ public:
     SheetRun& operator=(const SheetRun&) = delete;
 
     // Takes up to `steps` steps (a picture pass, the fills, one figure
-    // each); true when the sheet is done.
-    bool Slice(size_t steps);
+    // each), and after the first no more once `until` has passed; true
+    // when the sheet is done.
+    bool Slice(size_t steps, const QDeadlineTimer& until = QDeadlineTimer(QDeadlineTimer::Forever));
     bool Done() const;
     // How far the sheet has come, 0 to 1.
     double Share() const;

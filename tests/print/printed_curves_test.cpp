@@ -8,6 +8,7 @@
 
 #include "print/print_arcs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -336,6 +337,20 @@ TEST(PrintedCurves, AnEllipseOfAStretchedMappingPartlyOffThePage)
     EXPECT_GT(onPage, 30);
 }
 
+namespace {
+
+// A PDF page at 1/2 with the frame's corner at the origin, line type 3 of
+// dashes 2 mm with gaps of 1.3 mm.
+void DashedAtHalf(PrintCanvas& pc, PdfPrinter& pdf)
+{
+    pdf.setUp(*pc.box, 0.5);
+    pc.box->SunPo.P_kiten = 2;
+    pc.place(0, 0);
+    pc.box->prSenpitch[3] = {2, 0, 0, 1.3};
+}
+
+} // namespace
+
 // A half circle of radius 10 mm at 1/2 with dashes of 2 mm and gaps of
 // 1.3 mm: the walk takes n = ceil(26 * dots a mm * r * scale * 180 / 360)
 // samples at angles 180 i / n, a step of s = pi r / n pixels apart, marks a
@@ -362,10 +377,7 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
         PrintCanvas pc;
         PdfPrinter pdf;
         TcadBox& b = *pc.box;
-        pdf.setUp(b, 0.5);
-        b.SunPo.P_kiten = 2;
-        pc.place(0, 0);
-        b.prSenpitch[3] = {2, 0, 0, 1.3};
+        DashedAtHalf(pc, pdf);
         ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("dashes")));
         platform::GdiCanvas& canvas = pdf.printer.Canvas();
         canvas.Pen.Width = cs.width;
@@ -410,6 +422,83 @@ TEST(PrintedCurves, ADashedArcsDashesLieWhereTheWalkPutsThem)
         }
         EXPECT_LE(Departure(paths, {c, {R, 0}, {0, -R * cs.henpei}}), 0.02 + kCutReach);
     }
+}
+
+// Dashed circles far larger than the page, of radius 290 m on the paper at
+// 1/2 (a site drawn in metres read as millimetres), passing down the page
+// 50, 55, 60 and 65 mm from its left: n = ceil(26 * dots a mm * r * scale)
+// = 8.9 x 10^7 samples each (under the 10^8 beyond which one prints solid),
+// of which some 5 000 lie on the page. The first one's dashes (2 mm, gaps
+// 1.3) lie where the walk over every sample puts them, dash = ceil(2 k / s)
+// samples every ceil(3.3 k / s) (s the step, k the dots a millimetre), each
+// dash wholly on the page one piece from its first sample to its last (but
+// where the walk's end meets its start); and the four print in a moment,
+// where walking every sample took seconds each.
+TEST(PrintedCurves, ADashedCircleFarLargerThanThePageWalksOnlyItsPartOnThePage)
+{
+    PrintCanvas pc;
+    PdfPrinter pdf;
+    TcadBox& b = *pc.box;
+    DashedAtHalf(pc, pdf);
+    const double r = 290000, k = 600 / 25.4, R = r * 0.5 * k;
+    const double cx = 100 - r, cy = 200; // the page's x 50 mm at 1/2 is the drawing's 100
+    ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("far")));
+    platform::GdiCanvas& canvas = pdf.printer.Canvas();
+    const double W = canvas.width(), H = canvas.height();
+    canvas.Pen.Width = 3;
+    QElapsedTimer clock;
+    clock.start();
+    for (int j = 0; j < 4; ++j)
+        ASSERT_TRUE(print::Arcd2Print(b, cx + 10 * j, cy, r, 1, 0, 0, 0, 3, canvas, 0));
+    const qint64 took = clock.elapsed();
+    pdf.printer.EndDoc();
+    EXPECT_LT(took, 1000) << "ms";
+
+    const double n = std::ceil(26 * k * r * 0.5);
+    ASSERT_LT(n, 1e8);
+    const double s = 2 * std::numbers::pi * R / n;
+    const int64_t dash = int64_t(std::ceil(2 * k / s)), period = int64_t(std::ceil(3.3 * k / s));
+    const QPointF c((cx - b.Pleft_x) * 0.5 * k, b.Print_HeightPixel - (cy - b.Pleft_y) * 0.5 * k);
+    ASSERT_NEAR(c.x() + R, 50 * k, 1);
+    const auto sample = [&](int64_t i) {
+        const double t = double(i) * 2 * std::numbers::pi / n;
+        return QPointF(c.x() + R * std::cos(t), c.y() - R * std::sin(t));
+    };
+    // On the page (`margin` pixels in), on the first circle (the others lie
+    // 118 pixels and more to its right), away from where the walk's end
+    // meets its start.
+    const auto counted = [&](QPointF p, double margin) {
+        return p.x() > margin && p.x() < W - margin && p.y() > margin && p.y() < H - margin &&
+               std::fabs(p.x() - 50 * k) < 30 && Length(p - sample(0)) > 3;
+    };
+    std::vector<std::pair<QPointF, QPointF>> expected;
+    const int64_t N = int64_t(n);
+    for (int64_t first = 0; first <= N; first += period) {
+        const double t = double(first) * 2 * std::numbers::pi / n;
+        if (t > 0.02 && t < 2 * std::numbers::pi - 0.02)
+            continue;
+        const int64_t last = std::min(first + dash - 1, N);
+        if (counted(sample(first), 20) && counted(sample(last), 20))
+            expected.emplace_back(sample(first), sample(last));
+    }
+    ASSERT_GT(expected.size(), 50u);
+    const std::vector<std::pair<QPointF, QPointF>> printed = Marks(PagePaths(pdf.file));
+    // Which end comes first along the page is the walk's direction.
+    const auto same = [](const std::pair<QPointF, QPointF>& p, const std::pair<QPointF, QPointF>& e) {
+        return std::min(Length(p.first - e.first) + Length(p.second - e.second),
+                        Length(p.first - e.second) + Length(p.second - e.first)) <= 2 * (0.05 + kCutReach);
+    };
+    for (const auto& e : expected)
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const auto& p) { return same(p, e); }))
+            << "the dash at " << e.first.y() << " px";
+    size_t inner = 0;
+    for (const auto& p : printed)
+        if (counted(p.first, 22) && counted(p.second, 22)) {
+            ++inner;
+            EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return same(p, e); }))
+                << "a mark at " << p.first.y() << " px";
+        }
+    EXPECT_GE(inner + 2, expected.size());
 }
 
 } // namespace printed_curves_test

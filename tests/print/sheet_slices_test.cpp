@@ -8,7 +8,9 @@
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/picture_slots.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
+#include <QThread>
 
 #include <vector>
 
@@ -190,6 +192,54 @@ TEST(SheetSlices, AnEmptySheetAcrossAndDownStaysEmptyInSlices)
         EXPECT_TRUE(Print(d, {-1, 5, 5}, steps).empty) << steps;
         EXPECT_FALSE(Print(d, {-1, 1, 1}, steps).empty) << steps;
     }
+}
+
+// A slice ends on the clock, whatever a step costs: once its time has
+// passed it takes no more after the step it is in (a picture pass or one
+// figure), so the progress window turns however slow a figure is; its
+// first step it always takes. A deadline that has passed before the slice
+// takes one step a slice: the pictures, the fills, then one figure each
+// (the bar moving by one figure's share), and the sheet comes out as a
+// whole one does.
+TEST(SheetSlices, ASliceEndsOnTheClockAfterTheStepItIsIn)
+{
+    Drawing d;
+    TcadBox& b = *d.pc.box;
+    const Printed whole = Print(d, {0, 0, 0}, 0);
+    PageImage page(int(40 * kPmm), int(30 * kPmm));
+    print::SheetRun run(b, page.canvas, 0, print::PenWidths{}, false);
+    const QDeadlineTimer passed(0);
+    ASSERT_TRUE(passed.hasExpired());
+    d.calls.clear();
+    EXPECT_FALSE(run.Slice(512, passed));
+    EXPECT_EQ(d.calls.size(), 1u) << "the pictures";
+    EXPECT_FALSE(run.Slice(512, passed));
+    EXPECT_EQ(d.calls.size(), 2u) << "the fills";
+    const size_t figures = b.MyDraw1->Fdata.size();
+    ASSERT_GT(figures, 60u);
+    EXPECT_FALSE(run.Slice(512, passed));
+    const size_t first = size_t(std::max(0, b.MyDraw1->Fhihyo_count));
+    EXPECT_DOUBLE_EQ(run.Share(), 0.02 + 0.97 / double(figures - first));
+    size_t slices = 3;
+    while (!run.Slice(512, passed) && slices < 1000)
+        ++slices;
+    // The figures one a slice, the last slice the pictures over them.
+    EXPECT_EQ(slices, 2 + figures - first);
+    page.canvas.end();
+    EXPECT_TRUE(page.image == whole.image);
+
+    // A slow step: the pictures taking 40 ms against a slice of 30.
+    Drawing slow;
+    slow.pc.services.picture().Picture_Print = [&slow](TcadBox&, platform::GdiCanvas&, uint8_t) {
+        slow.calls.push_back(QStringLiteral("picture"));
+        QThread::msleep(40);
+    };
+    PageImage other(int(40 * kPmm), int(30 * kPmm));
+    print::SheetRun slowRun(*slow.pc.box, other.canvas, 0, print::PenWidths{}, false);
+    slow.calls.clear();
+    EXPECT_FALSE(slowRun.Slice(512, QDeadlineTimer(30)));
+    EXPECT_EQ(slow.calls, (std::vector<QString>{QStringLiteral("picture")}));
+    other.canvas.end();
 }
 
 } // namespace sheet_slices_test
