@@ -573,7 +573,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             // alignment point while it still starts where that put it.
             const std::optional<KeptText> kept =
                 figureKept != nullptr ? KeptTextOf(*figureKept, d) : std::nullopt;
-            const bool keptStyle = kept && kept->style == d.no && kept->styleHeight == st.takasa && !vertical;
+            // A vertical text's height and place are its style's; its slant,
+            // which it shows, goes back with it as well.
+            const bool readStyle = kept && model::KeepsReadTextStyle(figureKept->of(d), d, FMoziRetu);
+            const bool keptStyle = readStyle && !vertical;
             const double height = keptStyle ? kept->height : st.takasa * 0.1;
             const QString& string = StrList.at(d.s);
             bool byPoint = false;
@@ -598,9 +601,9 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
             padded.real(40, at.length(height));
             padded.real(41, WidthFactor(keptStyle ? kept : std::nullopt, st, height));
             padded.real(50, rotation);
-            // A partner's slant, which the drawing does not draw, while the
-            // text keeps its style.
-            if (keptStyle && kept->slant != 0 && std::isfinite(kept->slant))
+            // A partner's slant while the text keeps its style, as it shows
+            // (canvas::TextSlantOf).
+            if (readStyle && kept->slant != 0 && std::isfinite(kept->slant))
                 padded.real(51, kept->slant);
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the

@@ -732,6 +732,22 @@ TEST_F(DxfRoundTrip, ATextsSlantGoesBackAsItCame)
 
 namespace dxf_round_trip_test {
 
+// A vertical text slanted 15 degrees, which shows slanted down its column,
+// goes back slanted as a horizontal one does; its upright twin without.
+TEST_F(DxfRoundTrip, AVerticalTextsSlantGoesBackAsItShows)
+{
+    const std::vector<QByteArray> saves = rounds("ezdxf_r2000_text_slant_ink.dxf", 2);
+    ASSERT_EQ(saves.size(), 2u);
+    for (const QByteArray& saved : saves) {
+        std::vector<QString> slants;
+        for (const Entity& e : TextsOf(saved))
+            if (e.value(u"7"_qs) == u"TATEGAKI"_qs)
+                slants.push_back(e.value(u"51"_qs));
+        std::sort(slants.begin(), slants.end());
+        EXPECT_EQ(slants, (std::vector<QString>{QString(), u"15"_qs}));
+    }
+}
+
 namespace {
 
 // The value after the header variable `name` (its first pair) of a file
