@@ -317,8 +317,27 @@ QByteArray IniFile::newLineEnd() const
     return QByteArrayLiteral("\r\n");
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+namespace {
+
+bool HasLineBreak(const QString& s)
 {
+    return s.contains(u'\n') || s.contains(u'\r');
+}
+
+} // namespace
+
+bool IniFile::KeepsAsWritten(const QString& value)
+{
+    return !HasLineBreak(value) && TrimControls(value) == value;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    // The file's lines are cut at every CR and LF: a name or value holding
+    // one would write lines that read back as sections and keys of their
+    // own.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        return false;
     const QString text = key + u'=' + value;
     int s = findSection(section);
     if (s >= 0) {
@@ -338,7 +357,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
                 if (l.rawValid)
                     l.raw = RawKey(l.raw, encoding_) + EncodeText(u'=' + value, encoding_);
             }
-            return;
+            return true;
         }
     }
     const QByteArray eol = newLineEnd();
@@ -377,6 +396,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (!keys.contains(key.toLower()))
             keys.insert(key.toLower(), at);
     }
+    return true;
 }
 
 void IniFile::shiftIndex(int at)

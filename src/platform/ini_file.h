@@ -50,8 +50,16 @@ public:
 
     // Sets the value: the first line of the key is replaced in place; a new
     // key goes after the last key line of its section; a new section goes at
-    // the end of the file.
-    void writeString(const QString& section, const QString& key, const QString& value);
+    // the end of the file. A section, key or value holding a line break (CR
+    // or LF) would add lines of its own to the file, which the next read
+    // takes as sections and keys: it is not written (the key keeps what it
+    // had, or stays missing) and the answer is false.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    // Whether `value` written as a value reads back as it is: no line break
+    // in it, and no blank or control character (up to U+0020) at either end,
+    // which readString takes off. A writer whose value must come back whole
+    // (a file name) leaves out one that would not.
+    static bool KeepsAsWritten(const QString& value);
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 

@@ -122,6 +122,40 @@ TEST_F(IniFileTest, AWriterLeavesEverythingElseAsItWas)
     EXPECT_EQ(again.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
 }
 
+// Whatever a writer hands over, no value, key or section adds a line to the
+// file: one holding CR or LF is not written, the key keeps what it had, and
+// the file reads back with the sections and keys it had.
+TEST_F(IniFileTest, AValueWithALineBreakAddsNoLine)
+{
+    const QByteArray original = Cp932Fixture();
+    writeBytes(path(), original);
+    {
+        IniFile ini(path());
+        EXPECT_FALSE(ini.writeString("KF_Names", "F1", "/w/plan\n[Injected]\nEvil=1\nx.jww"));
+        EXPECT_FALSE(ini.writeString("KF_Names", "F9", "a\rb"));
+        EXPECT_FALSE(ini.writeString("KF_Names", "F9\n[Injected]", "1"));
+        EXPECT_FALSE(ini.writeString("Injected]\n[PenCol", "Evil", "1"));
+        EXPECT_FALSE(ini.writeString("New", "Key", "1\r\n"));
+        EXPECT_TRUE(ini.writeString("KF_Names", "F2", "a\tb=c;d[e]"));
+        ASSERT_TRUE(ini.updateFile());
+    }
+    IniFile again(path());
+    EXPECT_EQ(again.sections(), (QStringList{"PenCol", "Fontname", "KF_Names"}));
+    EXPECT_FALSE(again.sectionExists("Injected"));
+    EXPECT_FALSE(again.sectionExists("New"));
+    EXPECT_EQ(again.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
+    EXPECT_FALSE(again.valueExists("KF_Names", "F9"));
+    EXPECT_EQ(again.readString("KF_Names", "F2"), "a\tb=c;d[e]");
+    EXPECT_EQ(readBytes(path()), original + "\r\nF2=a\tb=c;d[e]\r\n");
+
+    EXPECT_TRUE(IniFile::KeepsAsWritten(QStringLiteral(u"/w/R&D 図面 (1).jww")));
+    EXPECT_TRUE(IniFile::KeepsAsWritten(QStringLiteral(u"C:\\a\tb.jww")));
+    EXPECT_FALSE(IniFile::KeepsAsWritten("/w/plan\nx.jww"));
+    EXPECT_FALSE(IniFile::KeepsAsWritten("/w/plan\rx.jww"));
+    EXPECT_FALSE(IniFile::KeepsAsWritten("/w/plan.jww "));
+    EXPECT_FALSE(IniFile::KeepsAsWritten(" /w/plan.jww"));
+}
+
 TEST_F(IniFileTest, ValueOutsideCp932MakesTheFileUtf8AndSurvives)
 {
     writeBytes(path(), Cp932Fixture());

@@ -86,7 +86,11 @@ bool TFileNameKeep::MoveToTop(const QString& Name)
 
 void TFileNameKeep::SetFileName(const QString& Value)
 {
-    if (FParentMenu == nullptr || Value.isEmpty())
+    // A name the settings file cannot give back as it is (a line break in
+    // it, a blank at an end) would come back at the next start as another
+    // name, or not at all: it is not listed, so that every item the list
+    // shows opens its file now and after a restart alike.
+    if (FParentMenu == nullptr || Value.isEmpty() || !platform::IniFile::KeepsAsWritten(Value))
         return;
     if (!MoveToTop(Value)) {
         for (size_t i = 0; i < FMenuItem.size(); ++i) {

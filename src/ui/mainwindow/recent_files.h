@@ -27,7 +27,9 @@ public:
     void setParentMenu(QMenu* menu);
     QMenu* ParentMenu() const { return FParentMenu; }
 
-    // Puts Value at the top of the list; a name already there moves up.
+    // Puts Value at the top of the list; a name already there moves up. A
+    // name the settings file would not give back as it is (see
+    // platform::IniFile::KeepsAsWritten) is left out.
     void SetFileName(const QString& Value);
     // Empties the list (items and separator) and saves it.
     void cls();

@@ -1,11 +1,14 @@
 // The recent-file list: order, menu items, storage.
 
 #include "ui/mainwindow_fixtures.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "platform/cp932.h"
+#include "support/test_data.h"
 #include "ui/mainwindow/recent_files.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <memory>
@@ -146,6 +149,46 @@ TEST_F(RecentFilesTest, NothingIsWrittenWhenTheFolderMayNotBe)
     list->cls();
     list.reset();
     EXPECT_EQ(ReadFile(ini()), before);
+}
+
+struct RecentNamesOfTheWindow : filetest::FileWindowTest {};
+
+// A JWW drawing mailed in an archive whose name holds line breaks, opened
+// from the command line as a file association opens it, then ファイル →
+// 終了: its name writes no line of its own into rycad.ini (no section or
+// key that the next start would read), and what the recent list keeps of
+// it at the next start opens the file, or it is not kept.
+TEST_F(RecentNamesOfTheWindow, ADrawingNamedWithLineBreaksAddsNoLineToTheSettings)
+{
+    const QString plan = at(QStringLiteral("plan\n[Injected]\nEvil=1\r\nx.jww"));
+    ASSERT_TRUE(QFile::copy(test_support::TestData("jww/seed_v700.jww"), plan));
+    QFile::setPermissions(plan, QFile::ReadOwner | QFile::WriteOwner);
+    makeWindow({plan});
+    ASSERT_GT(figures(), 0) << messages().join('|').toStdString();
+    ASSERT_EQ(w->SaveFileName, plan);
+    exposeWindow();
+    // The window asks whether to save a drawing that has not been saved
+    // since the start: No.
+    boxes.answerWith(platform::MsgResult::No);
+    w->Exit1->trigger(); // ファイル → 終了
+    EXPECT_FALSE(w->isVisible()) << messages().join('|').toStdString();
+    w.reset(); // the program ends
+
+    const QString settings = ui::TFRycad1::SettingsFileName();
+    const QByteArray bytes = mainwindow_test::ReadFile(settings);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.contains("Injected")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Evil")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("x.jww")) << bytes.toStdString();
+    const platform::IniFile ini(settings);
+    EXPECT_FALSE(ini.sectionExists("Injected"));
+    for (const QString& section : ini.sections())
+        EXPECT_FALSE(ini.valueExists(section, "Evil")) << section.toStdString();
+
+    // The next start: every name the list shows opens a drawing.
+    makeWindow();
+    for (const QString& name : w->FileNameKeep1->FileNames())
+        EXPECT_TRUE(name.isEmpty() || QFileInfo(name).isFile()) << name.toStdString();
 }
 
 } // namespace
