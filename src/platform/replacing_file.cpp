@@ -311,6 +311,10 @@ qint64 ReplacingFile::writeData(const char* data, qint64 len)
     const int reason = errno;
     if (written != len && failedWrite_.isEmpty())
         failedWrite_ = reason != 0 ? qt_error_string(reason) : errorString();
+    // A writer that stops at the failed write (a picture writer) asks the
+    // file why, without a commit: it gets the system's words too.
+    if (written != len)
+        setErrorString(failedWrite_);
     return written;
 }
 

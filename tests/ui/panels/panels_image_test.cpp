@@ -10,11 +10,13 @@
 #include "model/picture.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "support/file_size_limit.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/panels/image_panel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -293,6 +295,42 @@ TEST_F(ImagePanel, TheClipboardsPictureIsSavedLowerCaseAsABitmapAndPlaced)
     EXPECT_TRUE(f.readAll() == before);
     EXPECT_EQ(box().MyDraw1->BitMap_Ban, 1);
     QFile::setPermissions(saved, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// クリップ画像 saved over a bitmap of 600 054 bytes, the disk full after
+// 794 624 bytes of the new one (4 800 054): told with the system's reason,
+// the old bitmap byte for byte, nothing beside it, nothing placed.
+TEST_F(ImagePanel, TheClipboardsPictureSavedOverABitmapOnAFullDiskKeepsTheOldOne)
+{
+    auto p = open();
+    const QString bitmap = folder.filePath("site.bmp");
+    QImage old(200, 1000, QImage::Format_RGB888);
+    old.fill(Qt::green);
+    ASSERT_TRUE(old.save(bitmap, "BMP"));
+    QFile oldFile(bitmap);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray before = oldFile.readAll();
+    oldFile.close();
+    ASSERT_EQ(before.size(), 600054);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(image);
+    platform::Clipboard::System().backend().replace(std::move(data));
+    popups.files.push_back({true, bitmap});
+    {
+        const testsupport::FileSizeLimit full(794624);
+        p->SpeedButton6->click();
+    }
+    canvas.bus->flush();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, bitmap + QStringLiteral(" に保存できませんでした。\n") + qt_error_string(EFBIG));
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(oldFile.readAll() == before) << oldFile.size() << " bytes";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    EXPECT_EQ(box().MyDraw1->BitMap_Ban, 0);
 }
 
 } // namespace
