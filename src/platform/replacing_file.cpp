@@ -318,6 +318,38 @@ qint64 ReplacingFile::writeData(const char* data, qint64 len)
     return written;
 }
 
+bool CopyReplacing(const QString& source, const QString& target, QString* reason)
+{
+    const auto fail = [reason](const QString& words) {
+        if (reason)
+            *reason = words;
+        return false;
+    };
+    // A pipe or a device would block the open or never end.
+    struct stat st {};
+    if (::stat(QFile::encodeName(source).constData(), &st) != 0)
+        return fail(qt_error_string(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(QStringLiteral("Not a regular file"));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    ReplacingFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(piece.data(), piece.size());
+        if (got == 0)
+            break;
+        if (got < 0)
+            return fail(in.errorString());
+        if (out.write(piece.constData(), got) != got)
+            return fail(out.errorString());
+    }
+    return out.commit() || fail(out.errorString());
+}
+
 void ReplacingFile::cancelWriting()
 {
     if (isOpen())

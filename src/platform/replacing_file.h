@@ -75,6 +75,13 @@ private:
     QString failedWrite_;  // the system's words for the first write that failed
 };
 
+// Copies the regular file `source` over `target` through a replacing file,
+// a megabyte at a time (a large file is never held whole): the target is
+// the whole copy or as it was. False with the system's words in `reason`
+// where the source is no regular file or cannot be read, or the target
+// cannot be written.
+bool CopyReplacing(const QString& source, const QString& target, QString* reason = nullptr);
+
 // While set, the files are written as on a file system that has no unnamed
 // files: under a named temporary file from the start. For the tests of that
 // way, which the machines they run on seldom need.

@@ -546,31 +546,7 @@ bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension, 
 {
     if (!QFileInfo::exists(drawingFile))
         return true;
-    const auto fail = [reason](const QString& words) {
-        if (reason)
-            *reason = words;
-        return false;
-    };
-    if (!IsBoundedRegularFile(drawingFile, std::numeric_limits<int64_t>::max()))
-        return fail(QStringLiteral("Not a regular file"));
-    QFile in(drawingFile);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
-    platform::ReplacingFile out(PreviousCopyName(drawingFile, copyExtension));
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    // Copied a megabyte at a time: a large drawing is never held whole.
-    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(piece.data(), piece.size());
-        if (got == 0)
-            break;
-        if (got < 0)
-            return fail(in.errorString());
-        if (out.write(piece.constData(), got) != got)
-            return fail(out.errorString());
-    }
-    return out.commit() || fail(out.errorString());
+    return platform::CopyReplacing(drawingFile, PreviousCopyName(drawingFile, copyExtension), reason);
 }
 
 } // namespace model

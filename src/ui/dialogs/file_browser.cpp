@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
 #include "platform/program_folder.h"
+#include "platform/replacing_file.h"
 #include "ui/canvas_widget.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/mainwindow/main_settings_file.h"
@@ -787,15 +788,14 @@ void TShelview::CopyElsewhere()
                                  platform::MbYes | platform::MbCancel) != platform::MsgResult::Yes)
             return;
     }
-    // Copied beside the target first, so a failed copy leaves the file
-    // there whole.
-    const QString partial = copy + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial) || (copyInfo.exists() && !QFile::remove(copy)) ||
-        !QFile::rename(partial, copy)) {
-        QFile::remove(partial);
-        platform::MessageDlg(QStringLiteral("%1 をコピーできません。").arg(copy),
-                             platform::MsgKind::Error, platform::MbOK);
+    // Through the replacing file, as every save: a failed copy leaves the
+    // file there whole and nothing beside it, a link there stays a link.
+    QString reason;
+    if (!platform::CopyReplacing(source, copy, &reason)) {
+        QString text = QStringLiteral("%1 をコピーできません。").arg(copy);
+        if (!reason.isEmpty())
+            text += u'\n' + reason;
+        platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
     }
 }
 

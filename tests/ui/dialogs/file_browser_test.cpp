@@ -21,6 +21,7 @@
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "support/file_size_limit.h"
 #include "ui/dialogs/file_browser.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cerrno>
 #include <memory>
 
 namespace file_browser_test {
@@ -674,6 +676,53 @@ TEST_F(BrowserTest, DeleteRefillsTheListCopyDoesNot)
     EXPECT_EQ(mainwindow_test::ReadFile(at("b.ryj")), QByteArray("b"));
     EXPECT_EQ(boxes.boxes().size(), 1u);
     qunsetenv("XDG_DATA_HOME");
+}
+
+// 別フォルダに保存 writes the copy whole or not at all, as every save: a
+// copy there kept byte for byte on a full disk with nothing beside it and
+// the system's reason told; a name as long as the folder takes (255 bytes)
+// copied; a link there stays a link, the file it names replaced.
+TEST_F(BrowserTest, ACopyElsewhereIsWholeOrNotMade)
+{
+    const QString longName = QString(251, u'n') + QStringLiteral(".ryj");
+    const QByteArray plan(300000, 'p');
+    Put(at(longName), "long");
+    Put(at("plan.ryj"), plan);
+    Put(at("linked.ryj"), "new");
+    Put(other.filePath("plan.ryj"), "older");
+    Put(other.filePath("real.ryj"), "old");
+    ASSERT_TRUE(QFile::link(other.filePath("real.ryj"), other.filePath("linked.ryj")));
+    const QStringList there = QDir(other.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    auto b = browser();
+    copyTarget = other.path();
+
+    b->SelectEntry(longName);
+    b->CopyElsewhere();
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    EXPECT_EQ(mainwindow_test::ReadFile(other.filePath(longName)), QByteArray("long"));
+
+    boxes.clear();
+    boxes.answerWith(MsgResult::Yes);
+    b->SelectEntry("plan.ryj");
+    {
+        const testsupport::FileSizeLimit full(100000);
+        b->CopyElsewhere();
+    }
+    ASSERT_EQ(boxes.boxes().size(), 2u) << messages().join('|').toStdString();
+    EXPECT_EQ(boxes.boxes()[1].text, other.filePath("plan.ryj") + QStringLiteral(u" をコピーできません。\n") +
+                                         qt_error_string(EFBIG));
+    EXPECT_EQ(mainwindow_test::ReadFile(other.filePath("plan.ryj")), QByteArray("older"));
+    QStringList withLong = there;
+    withLong << longName;
+    withLong.sort();
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), withLong);
+    b->CopyElsewhere();
+    EXPECT_TRUE(mainwindow_test::ReadFile(other.filePath("plan.ryj")) == plan);
+
+    b->SelectEntry("linked.ryj");
+    b->CopyElsewhere();
+    EXPECT_TRUE(QFileInfo(other.filePath("linked.ryj")).isSymLink());
+    EXPECT_EQ(mainwindow_test::ReadFile(other.filePath("real.ryj")), QByteArray("new"));
 }
 
 TEST_F(BrowserTest, NewInstanceGetsTheFileAsItsOneArgument)
