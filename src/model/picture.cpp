@@ -14,6 +14,10 @@
 
 namespace {
 
+// What the reader says of bytes it cannot take (the caller names the file).
+constexpr char kNotAPicture[] = "画像ファイルとして読めません。壊れているか、拡張子の形式ではありません。";
+constexpr char kNotAMetafile[] = "メタファイル（wmf、emf）ではありません。";
+
 // The largest picture loaded: as many pixels as 256 MB of 32-bit pixels, the
 // limit Qt's own image readers use.
 constexpr int64_t MaxPixels = (int64_t(256) << 20) / 4;
@@ -125,7 +129,7 @@ std::shared_ptr<const RMetafile> RMetafile::fromBytes(const QByteArray& bytes)
 {
     platform::MetafileHeader header;
     if (!platform::ReadMetafileHeader(bytes, header))
-        throw PictureLoadError("not a metafile");
+        throw PictureLoadError(kNotAMetafile);
     auto meta = std::make_shared<RMetafile>();
     meta->bytes_ = bytes;
     meta->enhanced_ = header.enhanced;
@@ -133,9 +137,9 @@ std::shared_ptr<const RMetafile> RMetafile::fromBytes(const QByteArray& bytes)
         // The header's frame: 0.01 mm in an enhanced metafile, logical units
         // at the placeable header's units to the inch in a Windows one.
         if (header.placeable && !header.placeableChecksumMatches)
-            throw PictureLoadError("metafile header checksum does not match");
+            throw PictureLoadError("メタファイルの見出しが壊れています（チェックサムが合いません）。");
         if (header.unitsPerInch == 0)
-            throw PictureLoadError("metafile header gives no units to the inch");
+            throw PictureLoadError("メタファイルの見出しに1インチあたりの単位数がありません。");
         meta->left_ = header.frameLeft;
         meta->top_ = header.frameTop;
         meta->right_ = header.frameRight;
@@ -146,7 +150,7 @@ std::shared_ptr<const RMetafile> RMetafile::fromBytes(const QByteArray& bytes)
         // set up, as it is played, and a logical unit counts as a pixel.
         QPointF origin, extent;
         if (!platform::metafile::FindWindowsWindow(bytes, header.recordsStart, origin, extent))
-            throw PictureLoadError("Windows metafile sets up no window");
+            throw PictureLoadError("メタファイルに描く範囲がありません。");
         meta->left_ = static_cast<int>(origin.x());
         meta->top_ = static_cast<int>(origin.y());
         meta->right_ = static_cast<int>(origin.x() + extent.x());
@@ -278,15 +282,15 @@ QImage TransparentWhiteBitmap(const QImage& source, bool keepAlpha)
 void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind)
 {
     QFile file(fileName);
+    // The system's words: the caller names the file.
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureLoadError("cannot open picture file " + fileName.toStdString());
+        throw PictureLoadError(file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
     file.close();
-    LoadPictureBytesInto(slot, bytes, kind, fileName);
+    LoadPictureBytesInto(slot, bytes, kind);
 }
 
-void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind,
-                          const QString& what)
+void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind)
 {
     RBitMapData loaded = slot;
     loaded.MyBitMap = QImage();
@@ -295,9 +299,7 @@ void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t ki
     loaded.MyPNG = QImage();
     loaded.MyGif = QImage();
     loaded.MyTif = QImage();
-    const auto fail = [&] {
-        throw PictureLoadError("cannot read picture file " + what.toStdString());
-    };
+    const auto fail = [] { throw PictureLoadError(kNotAPicture); };
     switch (kind) {
     case PictureBmp:
         loaded.MyBitMap = TransparentWhiteBitmap(ReadQtImage(bytes, "BMP"), false);

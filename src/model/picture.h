@@ -23,7 +23,7 @@ inline constexpr uint8_t PictureGif = 5;   // ".gif"           -> MyGif
 inline constexpr uint8_t PictureTiff = 6;  // ".tif", ".tiff"  -> MyBitMap (converted)
 inline constexpr uint8_t PictureJpegBitmap = 20; // JPEG converted -> MyBitMap
 
-// A picture file that its decoder cannot read.
+// A picture file that its decoder cannot read; what() says why, in UTF-8.
 class PictureLoadError : public std::runtime_error {
 public:
     explicit PictureLoadError(const std::string& what) : std::runtime_error(what) {}
@@ -117,12 +117,11 @@ uint8_t PictureKindForFile(const QString& fileName, bool jpgToBmp);
 
 // Loads `fileName` as `kind` into `slot`'s image fields and sets its
 // `imageNo`; throws PictureLoadError (leaving `slot` untouched) when the file
-// cannot be read.
+// cannot be read, saying why in the program's words (or the system's), for
+// a message that names the file.
 void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind);
-// The same from a picture file's content in memory; `what` names it in the
-// error.
-void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind,
-                          const QString& what);
+// The same from a picture file's content in memory.
+void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind);
 
 // Decodes a JPEG file's bytes with 24 bits per pixel.
 QImage DecodeJpeg24(const QByteArray& bytes);

@@ -95,7 +95,7 @@ bool Tdrawinp::BitMapdata_addBundled(double _x1, double _y1, double _x2, double 
     if (BitMap_Ban >= PictureSlotCount || kind == PictureNone || _glp > 15 || _lay > 15)
         return false;
     RBitMapData loaded;
-    model::LoadPictureBytesInto(loaded, bundled.image.bytes, kind, Fname);
+    model::LoadPictureBytesInto(loaded, bundled.image.bytes, kind);
     PlacePicture(std::move(loaded), _x1, _y1, _x2, _y2, _glp, _lay, Fname, 0);
     RBitMapData& placed = MyBitMapData[static_cast<size_t>(BitMap_Ban - 1)];
     bundled.x1 = placed.x1;

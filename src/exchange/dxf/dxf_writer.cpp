@@ -751,8 +751,11 @@ void TDXF1::TakeCanvas(const TcadBox& cad)
 
 bool TDXF1::Writable() const
 {
+    // A scale of 0 would put every figure on one point, one below 0 mirror
+    // them through the origin: no drawing's size in the file.
     const FilePlace at = PlaceOf(placement, k());
-    return AllFinite({k(), at.x(0), at.y(0), at.x(Ppapa_W), at.y(Ppapa_H), at.length(1)}) && placement.unit > 0;
+    return k() > 0 && AllFinite({k(), at.x(0), at.y(0), at.x(Ppapa_W), at.y(Ppapa_H), at.length(1)}) &&
+           placement.unit > 0;
 }
 
 void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)

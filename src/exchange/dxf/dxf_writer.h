@@ -126,7 +126,8 @@ public:
     double k() const { return Gp_Scale[Grupe_No & 15]; }
 
 private:
-    // Whether the paper's size at the write group's scale is a number.
+    // Whether the write group's scale is above 0 and the paper's size at it
+    // a number.
     bool Writable() const;
     void Write(platform::PieceWriter& F, const FigureList& MyList);
     void Header_Out(platform::PieceWriter& F) const;

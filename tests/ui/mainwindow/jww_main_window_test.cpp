@@ -5,6 +5,8 @@
 #include "ui/mainwindow_file_fixture.h"
 #include "ui/user_script.h"
 
+#include "exchange/jww_fixtures.h"
+
 #include "exchange/jww/jww_file.h"
 #include "model/program_records.h"
 #include "ui/controls/layer_bar.h"
@@ -16,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace jww_main_window_test {
@@ -432,6 +435,51 @@ TEST_F(JwwWindowTest, AFileShortOfItsFiguresIsAskedAboutBeforeTheDrawingGoes)
                 }
             }
         }
+    }
+}
+
+// A partner's JWW whose write group has a scale of 0 or below (or none that
+// is a number), opened and saved as DXF: refused with the reason, no DXF
+// file made, rather than figures all on one point or mirrored through the
+// origin. The JWW itself is saved back with its scale as it came.
+TEST_F(JwwWindowTest, AWriteGroupScaleOfZeroOrBelowIsNeverWrittenAsDxf)
+{
+    for (const double scale : {0.0, -0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(scale);
+        JwwDocument doc = jwwtest::PartnersShadowStudyDocument();
+        doc.JWWHd.GLay[1].m_adScale = scale; // group 1 is written to
+        QByteArray bytes;
+        ASSERT_TRUE(BuildJwwFile(doc, bytes));
+        const QString plan = at("plan.jww");
+        ASSERT_TRUE(jwwtest::WriteFile(plan, bytes));
+        makeWindow();
+        choose(plan);
+        w->Open1Click();
+        ASSERT_EQ(figures(), 5) << messages().join('|').toStdString();
+        ASSERT_EQ(w->cadBox1->FWriteGrupe_No, 1);
+        boxes.clear();
+
+        const QString dxf = at("plan.dxf");
+        choose(dxf);
+        EXPECT_FALSE(w->N15Click());
+        ASSERT_EQ(boxes.boxes().size(), 1u) << messages().join('|').toStdString();
+        EXPECT_TRUE(messages()[0].endsWith(
+            QStringLiteral(u"書き込みグループの縮尺が正しくないため、DXFファイルを書けません。")))
+            << messages()[0].toStdString();
+        EXPECT_FALSE(QFile::exists(dxf));
+        EXPECT_EQ(w->SaveFileName, plan);
+
+        boxes.clear();
+        const QString again = at("again.jww");
+        choose(again);
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        JwwDocument back;
+        ASSERT_TRUE(ReadJwwBytes(ReadFile(again), back));
+        EXPECT_EQ(std::signbit(back.JWWHd.GLay[1].m_adScale), std::signbit(scale));
+        if (!std::isnan(scale)) {
+            EXPECT_EQ(back.JWWHd.GLay[1].m_adScale, scale);
+        }
+        QFile::remove(again);
     }
 }
 

@@ -239,6 +239,37 @@ TEST_F(ImagePanel, AFileIsPlacedPickedAndItsSizeShown)
     EXPECT_DOUBLE_EQ(d1().x, -100);
 }
 
+// A picture file its reader cannot take is told in the program's words:
+// what it is not, after the file's name, nothing placed.
+TEST_F(ImagePanel, APictureThatCannotBeReadIsToldInJapanese)
+{
+    auto p = open();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char16_t* reason;
+    } cases[] = {
+        {"broken.png", QByteArray("\x89PNG\r\n\x1a\n not a picture"), u"画像ファイルとして読めません。壊れているか、拡張子の形式ではありません。"},
+        {"broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 cut"), u"画像ファイルとして読めません。壊れているか、拡張子の形式ではありません。"},
+        {"text.wmf", QByteArray("plain text, no metafile"), u"メタファイル（wmf、emf）ではありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = folder.filePath(c.name);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        boxes.clear();
+        popups.files.push_back({true, file});
+        p->SpeedButton11->click();
+        canvas.bus->flush();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, file + QStringLiteral(" を開けません。\n") + QString::fromUtf16(c.reason));
+        EXPECT_EQ(box().MyDraw1->BitMap_Ban, 0);
+    }
+}
+
 TEST_F(ImagePanel, TheClipboardsPictureIsSavedLowerCaseAsABitmapAndPlaced)
 {
     auto p = open();
