@@ -11,12 +11,15 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 namespace {
 
 // What the reader says of bytes it cannot take (the caller names the file).
 constexpr char kNotAPicture[] = "画像ファイルとして読めません。壊れているか、拡張子の形式ではありません。";
 constexpr char kNotAMetafile[] = "メタファイル（wmf、emf）ではありません。";
+constexpr char kNotARegularFile[] = "通常のファイルではないため、画像として読めません。";
+constexpr char kTooLarge[] = "画像ファイルが512MBを超えるため、読めません。";
 
 // The largest picture loaded: as many pixels as 256 MB of 32-bit pixels, the
 // limit Qt's own image readers use.
@@ -279,14 +282,33 @@ QImage TransparentWhiteBitmap(const QImage& source, bool keepAlpha)
     return img;
 }
 
+bool PictureFileTooLarge(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode) && st.st_size > MaxPictureFileBytes;
+}
+
 void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind)
 {
+    // A pipe or a device would block the read or never end it, and a file
+    // of gigabytes would be held whole before the decoder saw it.
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        throw PictureLoadError(qt_error_string(errno).toStdString());
+    if (!S_ISREG(st.st_mode))
+        throw PictureLoadError(kNotARegularFile);
+    if (st.st_size > MaxPictureFileBytes)
+        throw PictureLoadError(kTooLarge);
     QFile file(fileName);
     // The system's words: the caller names the file.
     if (!file.open(QIODevice::ReadOnly))
         throw PictureLoadError(file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
+    // No more than the limit, should the file have grown since.
+    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
     file.close();
+    if (bytes.size() > MaxPictureFileBytes)
+        throw PictureLoadError(kTooLarge);
     LoadPictureBytesInto(slot, bytes, kind);
 }
 

@@ -115,10 +115,19 @@ namespace model {
 // in lower case); PictureNone for an extension no loader takes.
 uint8_t PictureKindForFile(const QString& fileName, bool jpgToBmp);
 
+// The largest picture file a drawing may name, placed or as a texture (a
+// decoded picture is bounded far below this anyway).
+inline constexpr int64_t MaxPictureFileBytes = int64_t(512) << 20;
+
+// Whether `path` names a regular file larger than MaxPictureFileBytes: one
+// no picture reader reads.
+bool PictureFileTooLarge(const QString& path);
+
 // Loads `fileName` as `kind` into `slot`'s image fields and sets its
 // `imageNo`; throws PictureLoadError (leaving `slot` untouched) when the file
 // cannot be read, saying why in the program's words (or the system's), for
-// a message that names the file.
+// a message that names the file. Only a regular file of at most
+// MaxPictureFileBytes is read.
 void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind);
 // The same from a picture file's content in memory.
 void LoadPictureBytesInto(RBitMapData& slot, const QByteArray& bytes, uint8_t kind);

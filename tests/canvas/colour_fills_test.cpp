@@ -6,10 +6,13 @@
 #include "canvas/tcadbox.h"
 #include "support/gui_app.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <bit>
 #include <cmath>
@@ -235,6 +238,51 @@ TEST(ColourFillTextures, TheFourWrapModesTileThePictureAndItsMirrors)
     canvas::Ironuri_Fill(g, Square(), 0, 100, 100, 0, kRed, kBlue, canvas::FillTexture, 0, {});
     g.end();
     EXPECT_EQ(img.pixel(50, 50), 0xFFFFFFFFu);
+}
+
+// The most this process has held at once, in kilobytes.
+long PeakKilobytes()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A texture naming a picture file beyond the limit of every picture a
+// drawing names (512 MB; here a whole PNG with zeros after it, which its
+// reader would take) is not read: the region stays unfilled and the
+// process holds no more than before. A file just within the limit is.
+TEST(ColourFillTextures, APictureFileBeyondThePictureLimitIsNotRead)
+{
+    EnsureGuiApp();
+    QTemporaryDir dir;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(platform::TColorToRgb(kRed));
+    const QString big = dir.filePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(picture.save(big, "PNG"));
+    const QString within = dir.filePath(QStringLiteral("within.png"));
+    ASSERT_TRUE(QFile::copy(big, within));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.resize((qint64(512) << 20) + 1)); // the zeros take no disk
+    }
+    const long before = PeakKilobytes();
+    QImage img = WhiteImage();
+    {
+        platform::GdiCanvas g(&img);
+        g.Pen.Style = platform::psClear;
+        canvas::Ironuri_Fill(g, Square(), 0, 100, 100, 0, kRed, kBlue, canvas::FillTexture, 0, big);
+        g.end();
+    }
+    EXPECT_EQ(img.pixel(50, 50), 0xFFFFFFFFu);
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
+
+    img = WhiteImage();
+    platform::GdiCanvas g(&img);
+    g.Pen.Style = platform::psClear;
+    canvas::Ironuri_Fill(g, Square(), 0, 100, 100, 0, kRed, kBlue, canvas::FillTexture, 0, within);
+    g.end();
+    EXPECT_EQ(img.pixel(50, 50), platform::TColorToRgb(kRed));
 }
 
 TEST(ColourFillThreshold, ABoxOfEightPixelsIsLeftAndOneOfNineFilled)

@@ -34,8 +34,6 @@ namespace {
 
 constexpr char kSignature[] = "jw_cad(c)data";
 constexpr int kSignatureLength = 13;
-// The largest picture file a drawing may name, as for native drawings.
-constexpr int64_t kMaxPictureFileBytes = int64_t(512) << 20;
 
 void ShowNotJwc()
 {
@@ -581,9 +579,9 @@ QString FindPicture(const QString& jwcFile, const QString& named)
 {
     const qsizetype sep = std::max(named.lastIndexOf(u'/'), named.lastIndexOf(u'\\'));
     const QString inFolder = QFileInfo(jwcFile).absolutePath() + u'/' + named.mid(sep + 1);
-    if (model::IsBoundedRegularFile(inFolder, kMaxPictureFileBytes))
+    if (model::IsBoundedRegularFile(inFolder, model::MaxPictureFileBytes))
         return inFolder;
-    if (model::IsBoundedRegularFile(named, kMaxPictureFileBytes))
+    if (model::IsBoundedRegularFile(named, model::MaxPictureFileBytes))
         return named;
     return {};
 }

@@ -6,6 +6,7 @@
 #include "model/native_file/native_file_format.h"
 #include "model/native_file/native_file_parse.h"
 #include "model/native_file/ry_open_save.h"
+#include "model/picture.h"
 
 #include "platform/message_box.h"
 
@@ -18,11 +19,24 @@ namespace {
 
 using namespace model::ryj;
 
-// The largest picture file a drawing may name (a decoded picture is bounded
-// far below this anyway).
-constexpr int64_t MaxPictureFileBytes = int64_t(512) << 20;
 // The largest drawing file read.
 constexpr int64_t MaxDrawingFileBytes = int64_t(4) << 30;
+
+// The texture fills' picture files beyond the picture limit, each once:
+// they are not shown, which the open tells. The names stay in the drawing,
+// so that a save gives the file's own back.
+void TellTexturesTooLarge(const std::array<std::array<QString, 3>, 16>& paths)
+{
+    QStringList tooLarge;
+    for (const auto& group : paths)
+        for (const QString& path : group)
+            if (!tooLarge.contains(path) && model::PictureFileTooLarge(path))
+                tooLarge << path;
+    if (!tooLarge.isEmpty())
+        platform::MessageDlg(QStringLiteral("塗りつぶしの画像ファイルが512MBを超えるため、表示しません。\n") +
+                                 tooLarge.join(u'\n'),
+                             platform::MsgKind::Warning, platform::MbOK);
+}
 
 // The words of the open's message for a file refused by its content.
 QString RefusalText(ParseStatus status)
@@ -212,9 +226,9 @@ void Open_Picture_place(TRyOpenSaveobj& obj, Tdrawinp& store, bool Fjpgtobmp)
             continue;
         QString path;
         const QString candidate = folder + u'/' + FileNamePart(pl.fileName);
-        if (model::IsBoundedRegularFile(candidate, MaxPictureFileBytes))
+        if (model::IsBoundedRegularFile(candidate, model::MaxPictureFileBytes))
             path = candidate;
-        else if (model::IsBoundedRegularFile(pl.fileName, MaxPictureFileBytes))
+        else if (model::IsBoundedRegularFile(pl.fileName, model::MaxPictureFileBytes))
             path = pl.fileName;
         // At most the 40 slots are filled; the lines beyond them are kept
         // as texts, like the pictures not found.
@@ -362,7 +376,10 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
                    records_.ReadOptions,
                    true,
                    true};
+    const bool texturesNamed = st.hasFillPaths;
     ApplyStaged(st, c, *this, Fjpgtobmp);
+    if (!view && texturesNamed)
+        TellTexturesTooLarge(target.FillPicturePaths);
 
     if (view && scratch)
         *scratch = std::move(previewRecords);

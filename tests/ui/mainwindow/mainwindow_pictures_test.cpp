@@ -9,6 +9,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/panels/image_panel.h"
 
+#include <QFile>
 #include <QImage>
 #include <QToolButton>
 
@@ -91,6 +92,44 @@ TEST_F(DroppedPicture, ShowsOnBothBackEndsUnderOrOverTheFiguresOnlyOnEditableLay
     EXPECT_EQ(cad().MyDraw1->BitMap_Ban, 0);
     cad().Hani_Zoom(99.9, 40.1, 100.1, 39.9);
     EXPECT_GT(cad().Fbairitu, 12);
+}
+
+struct TexturePictures : filetest::FileWindowTest {};
+
+// A drawing from outside whose texture fills name a picture file beyond the
+// limit of every picture a drawing names (512 MB): the open tells which
+// files are not shown, once, and the drawing opens with the names kept (a
+// save gives them back). A texture within the limit is not told about.
+TEST_F(TexturePictures, ATextureBeyondThePictureLimitIsToldAtTheOpen)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString big = at("big.png"), small = at("small.png");
+    ASSERT_TRUE(picture.save(big, "PNG"));
+    ASSERT_TRUE(picture.save(small, "PNG"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.resize((qint64(512) << 20) + 1)); // the zeros take no disk
+    }
+    const QString plan = at("plan.ryj");
+    {
+        ryjtest::Canvas c;
+        c.store.Fdata.push_back(ryjtest::Line(0, 0, 10, 10));
+        model::ProgramRecords records;
+        records.FillPicturePaths[2][1] = big;
+        records.FillPicturePaths[3][0] = small;
+        records.FillPicturePaths[5][2] = big;
+        TRyOpenSaveobj obj(plan, records);
+        ASSERT_TRUE(obj.Ry_save_bk(c.rc(), c.bar));
+    }
+    choose(plan);
+    w->Open1Click();
+    ASSERT_EQ(figures(), 1);
+    ASSERT_EQ(messages().size(), 1) << messages().join('|').toStdString();
+    EXPECT_EQ(messages()[0], QStringLiteral(u"塗りつぶしの画像ファイルが512MBを超えるため、表示しません。\n") + big);
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
+    EXPECT_EQ(w->cadBox1->Betanuri[2].filepath_e, big);
+    EXPECT_EQ(w->cadBox1->Betanuri[3].Filepath_d, small);
 }
 
 } // namespace
