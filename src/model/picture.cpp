@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPointF>
 
+#include <cerrno>
 #include <cstdio>
 #include <csetjmp>
 #include <cstdlib>
@@ -298,17 +299,16 @@ void LoadPictureInto(RBitMapData& slot, const QString& fileName, uint8_t kind)
         throw PictureLoadError(qt_error_string(errno).toStdString());
     if (!S_ISREG(st.st_mode))
         throw PictureLoadError(kNotARegularFile);
-    if (st.st_size > MaxPictureFileBytes)
-        throw PictureLoadError(kTooLarge);
     QFile file(fileName);
     // The system's words: the caller names the file.
     if (!file.open(QIODevice::ReadOnly))
         throw PictureLoadError(file.errorString().toStdString());
-    // No more than the limit, should the file have grown since.
-    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
-    file.close();
-    if (bytes.size() > MaxPictureFileBytes)
+    // The size of the file opened, and no byte beyond it should it grow.
+    const qint64 size = file.size();
+    if (size > MaxPictureFileBytes)
         throw PictureLoadError(kTooLarge);
+    const QByteArray bytes = file.read(size);
+    file.close();
     LoadPictureBytesInto(slot, bytes, kind);
 }
 
