@@ -40,11 +40,13 @@ namespace filetest {
 inline const QString kReportSentence =
     QStringLiteral("書き出せなかった内容 %1 項目（保存の報告）");
 
-// A native drawing of `lines` lines on paper `paper`.
+// A native drawing of `lines` lines on paper `paper`, every group at 1:100
+// (a scale of 0 is no drawing's: no DXF is written at it).
 inline void WriteDrawing(const QString& path, int lines, uint8_t paper = 2)
 {
     ryjtest::Canvas c;
     c.settings.FPapa_No = paper;
+    c.settings.FGrupe_Scale.fill(100);
     for (int i = 0; i < lines; ++i)
         c.store.Fdata.push_back(ryjtest::Line(i, 0, i, 10));
     model::ProgramRecords records;

@@ -249,8 +249,6 @@ TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
         {"solids.jww", nullptr},
     };
     openPlanAndDraw();
-    // The fixture's drawing has no scales (0), which no DXF is written at.
-    w->cadBox1->FGrupe_Scale.fill(100);
     Tdrawinp& store = *w->cadBox1->MyDraw1;
     ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 0, 10, 5, 3)));
     ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 5, 0, 5, 3)));
