@@ -93,6 +93,7 @@ void PrintJob::PrintCurrentDrawing()
     if (running_)
         return;
     steps_.clear();
+    pagesOnlyOfFiles_ = false;
     const int p = PauseMs(settings_.t_time, 100);
     const auto sheetStep = [this](uint8_t bun) { add([this, bun] { sheet(bun); }); };
     const auto bar = [this](int v) { add([this, v] { progress_.SetPosition(v); }); };
@@ -155,19 +156,21 @@ void PrintJob::PrintCurrentDrawing()
 }
 
 void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
-                              PrintFileLoader loader)
+                              PrintFileLoader loader, bool firstOnCanvas)
 {
     if (running_)
         return;
     steps_.clear();
+    pagesOnlyOfFiles_ = true;
     loader_ = std::move(loader);
     const int p = PauseMs(settings_.t_time, 1000);
     const int count = int(std::min<size_t>(files.size(), INT_MAX));
     add([this, count] { progress_.SetMaximum(count); });
     // Whether the file now on the canvas is the one to print: a file that
-    // could not be read leaves the one before on the canvas, and prints
-    // nothing.
-    auto loaded = std::make_shared<bool>(true);
+    // could not be read leaves the drawing before on the canvas (another
+    // file of the list, or the one shown before the list was chosen), and
+    // prints nothing.
+    auto loaded = std::make_shared<bool>(firstOnCanvas);
     const auto whenLoaded = [this, loaded](std::function<void()> act) {
         add([loaded, act = std::move(act)] {
             if (*loaded)
@@ -182,7 +185,7 @@ void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
     for (int i = 0; i < count; ++i) {
         const ContinuousPrintFile f = files[size_t(i)];
         add([this, f] { progress_.SetLabel(f.name); });
-        if (i > 0) {
+        if (i > 0 || !firstOnCanvas) {
             add([this, f, loaded] { *loaded = loader_ && loader_(f.fullPath); });
             addPause(p);
         }
@@ -321,7 +324,7 @@ void PrintJob::finish()
     pauseLeft_ = 0;
     // A document stopped or broken off is thrown away: no file that claims
     // to be a whole print, a file there before stays as it was.
-    if (stopping_ || failed_) {
+    if (stopping_ || failed_ || (pagesOnlyOfFiles_ && !pagePrinted_)) {
         printer_.AbortDoc();
     } else if (!printer_.EndDoc([this] {
                    // The window stays alive while the end is written, and a

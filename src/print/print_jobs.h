@@ -77,8 +77,12 @@ public:
 
     // The sheets of the placed frame, by the frame type.
     void PrintCurrentDrawing();
-    // Every file of the list, the first of which is on the canvas already.
-    void Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files, PrintFileLoader loader);
+    // Every file of the list. `firstOnCanvas`: the first file was read
+    // into the canvas when it was chosen; otherwise the job reads it as it
+    // reads the others, and a first file that cannot be read prints no
+    // page, as any other.
+    void Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files, PrintFileLoader loader,
+                        bool firstOnCanvas);
 
     bool Running() const { return running_; }
     // Stops a running job now, as "中止" would, without waiting for the
@@ -151,6 +155,9 @@ private:
     // frame across and down stayed empty.
     bool pagePrinted_ = false;
     bool lastSheetEmpty_ = false;
+    // A continuous job none of whose files could be read has no page to
+    // give: its document is not made (no blank page, no file).
+    bool pagesOnlyOfFiles_ = false;
     PrintFileLoader loader_;
 };
 

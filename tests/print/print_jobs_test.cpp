@@ -226,7 +226,7 @@ TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
     {
         JobBench j;
         load(j, QStringLiteral("FILEA"));
-        j.job->Renzoku_Insatu(files, loaderOf(j));
+        j.job->Renzoku_Insatu(files, loaderOf(j), true);
         j.pauses.all();
         EXPECT_EQ(PdfPages(j.pdf.file), 3);
         const QString text = PdfText(j.pdf.file);
@@ -240,7 +240,7 @@ TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
         // "中止" while the second file waits: the document is thrown away.
         JobBench j;
         load(j, QStringLiteral("FILEA"));
-        j.job->Renzoku_Insatu(files, loaderOf(j));
+        j.job->Renzoku_Insatu(files, loaderOf(j), true);
         ASSERT_TRUE(j.job->Running());
         j.pauses.step(); // the first file goes out
         j.progress.cancel_han = true;
@@ -256,13 +256,51 @@ TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
         JobBench j;
         j.box().Fprint_htyp = 1;
         load(j, QStringLiteral("FILEA"));
-        j.job->Renzoku_Insatu(files, loaderOf(j, QStringLiteral("FILEB")));
+        j.job->Renzoku_Insatu(files, loaderOf(j, QStringLiteral("FILEB")), true);
         j.pauses.all();
         EXPECT_EQ(PdfPages(j.pdf.file), 4);
         const QString text = PdfText(j.pdf.file);
         EXPECT_EQ(text.count(QStringLiteral("FILEA")), 1);
         EXPECT_FALSE(text.contains(QStringLiteral("FILEB")));
         EXPECT_EQ(text.count(QStringLiteral("FILEC")), 1);
+    }
+    {
+        // The first file could not be read when it was chosen: the drawing
+        // still on the canvas is not printed under its name, and the first
+        // file, unreadable at the print too, prints no page.
+        JobBench j;
+        load(j, QStringLiteral("WORK"));
+        j.job->Renzoku_Insatu(files, loaderOf(j, QStringLiteral("FILEA")), false);
+        j.pauses.all();
+        EXPECT_EQ(PdfPages(j.pdf.file), 2);
+        const QString text = PdfText(j.pdf.file);
+        EXPECT_FALSE(text.contains(QStringLiteral("WORK"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("FILEA")));
+        EXPECT_EQ(text.count(QStringLiteral("FILEB")), 1);
+        EXPECT_EQ(text.count(QStringLiteral("FILEC")), 1);
+    }
+    {
+        // No file of the list could be read: no page, and so no file.
+        JobBench j;
+        load(j, QStringLiteral("WORK"));
+        j.job->Renzoku_Insatu(files, [](const QString&) { return false; }, false);
+        j.pauses.all();
+        EXPECT_FALSE(j.job->Running());
+        EXPECT_FALSE(j.job->Failed());
+        EXPECT_FALSE(QFileInfo::exists(j.pdf.file));
+        EXPECT_EQ(QDir(j.pdf.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    {
+        // Not on the canvas but readable now: the job reads it first.
+        JobBench j;
+        load(j, QStringLiteral("WORK"));
+        j.job->Renzoku_Insatu(files, loaderOf(j), false);
+        j.pauses.all();
+        EXPECT_EQ(PdfPages(j.pdf.file), 3);
+        const QString text = PdfText(j.pdf.file);
+        EXPECT_FALSE(text.contains(QStringLiteral("WORK"))) << text.toStdString();
+        const int a = text.indexOf(QStringLiteral("FILEA")), b = text.indexOf(QStringLiteral("FILEB"));
+        EXPECT_TRUE(a >= 0 && a < b) << text.toStdString();
     }
 }
 

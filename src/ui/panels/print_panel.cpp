@@ -296,6 +296,7 @@ void TFrame8::Started()
     }
     InstallHook();
     ren_pri_han = false;
+    firstOnCanvas_ = false;
 }
 
 void TFrame8::FitViewToFrame()
@@ -596,7 +597,9 @@ void TFrame8::ChooseFiles()
     if (files.empty())
         return;
     const bool placed = FramePlaced();
-    links_.renzokuPrint(files.front().fullPath);
+    // A first file that could not be read leaves the drawing shown before
+    // on the canvas: the print reads it again, and it prints no page.
+    firstOnCanvas_ = links_.renzokuPrint(files.front().fullPath);
     ResumeFrame(placed);
 }
 
@@ -630,7 +633,12 @@ void TFrame8::PrintRun()
     if (links_.files)
         files = links_.files();
     print::PrintFileLoader loader = links_.renzokuPrint;
-    RunJob([files, loader](print::PrintJob& job) { job.Renzoku_Insatu(files, loader); });
+    const bool firstOnCanvas = firstOnCanvas_;
+    // The next print of the list reads its first file again.
+    firstOnCanvas_ = files.size() <= 1 && firstOnCanvas;
+    RunJob([files, loader, firstOnCanvas](print::PrintJob& job) {
+        job.Renzoku_Insatu(files, loader, firstOnCanvas);
+    });
 }
 
 void TFrame8::RunJob(const std::function<void(print::PrintJob&)>& start)

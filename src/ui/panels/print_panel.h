@@ -190,6 +190,10 @@ private:
     PrintPanelLinks links_;
     bool paperChosen_ = false;    // a set-up was confirmed on this panel
     bool jobFramePlaced_ = false; // the frame was placed when the job began
+    // The first file of the continuous print is the drawing on the canvas:
+    // "F選択" read it. A print of the list reads every file after it, and
+    // leaves the last one on the canvas.
+    bool firstOnCanvas_ = false;
     std::unique_ptr<Tprichk> progress_;
     std::unique_ptr<print::PrintJob> job_;
     std::function<void()> afterJob_;
