@@ -146,8 +146,14 @@ void TFRycad1::Renzoku_f_mohen()
 
 bool TFRycad1::renzoku_print(const QString& flname)
 {
-    if (!File_Open(flname))
+    // As in the batches, the file's name is the title while it is read, and
+    // so the caption of every box its reader shows.
+    SetApplicationTitle(QFileInfo(flname).fileName());
+    if (!File_Open(flname)) {
+        // The drawing before stays on the canvas, under its own name.
+        Title_Set();
         return false;
+    }
     SaveFileName = flname;
     Title_Set();
     // File_Open has built the fills of the drawing when ﾍﾟｲﾝﾄ is down.

@@ -476,6 +476,7 @@ TEST_F(FileBatchTest, ContinuousPrintOpensOneFile)
     EXPECT_TRUE(messages()[0].contains(at("gone.ryj")));
     EXPECT_EQ(figures(), 3);
     EXPECT_EQ(w->SaveFileName, at("sheet.ryj"));
+    EXPECT_EQ(title(), "sheet.ryj") << "the drawing shown keeps its name";
 }
 
 // In paint mode the next file is shown with its fills.

@@ -200,8 +200,8 @@ TEST_F(PrintWindowTest, ThreeFilesChosenAreShownFirstAndPrintedInOrder)
 
 // A damaged first file, a good second one, and a drawing being worked on
 // on the canvas: one page, the second file's; nothing of the drawing that
-// was on the canvas. The damaged file is told when it is chosen and when
-// the print reads it again.
+// was on the canvas. The damaged file is told under its own name, when it
+// is chosen and when the print reads it again.
 TEST_F(PrintWindowTest, AnUnreadableFirstFilePrintsNoPage)
 {
     exposeWindow();
@@ -223,7 +223,9 @@ TEST_F(PrintWindowTest, AnUnreadableFirstFilePrintsNoPage)
     ASSERT_EQ(w->FRenf.size(), 2u);
     ASSERT_EQ(shown.size(), 2u) << Texts(shown).toStdString();
     EXPECT_EQ(shown[1].text, damaged);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("0壊れ.ryj"));
     EXPECT_EQ(figures(), 1) << "the drawing worked on stays";
+    EXPECT_EQ(title(), QStringLiteral("Ry")) << "the unnamed drawing's title";
 
     shown.clear();
     printTheList(*panel);
@@ -234,6 +236,7 @@ TEST_F(PrintWindowTest, AnUnreadableFirstFilePrintsNoPage)
     ASSERT_EQ(shown.size(), 2u) << Texts(shown).toStdString();
     EXPECT_EQ(shown[0].text, QStringLiteral("ファイル連続印刷を開始します。\n\r\n\r"));
     EXPECT_EQ(shown[1].text, damaged);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("0壊れ.ryj"));
     EXPECT_EQ(title(), QStringLiteral("1平面図.ryj"));
 
     // Printed again, the list starts again from its first file: the drawing
@@ -242,6 +245,36 @@ TEST_F(PrintWindowTest, AnUnreadableFirstFilePrintsNoPage)
     QFile::remove(pdf);
     printTheList(*panel);
     ASSERT_EQ(printtest::PdfPages(pdf), 1) << Texts(shown).toStdString();
+}
+
+// Each box of a continuous print is titled with the file it is about: an
+// empty file after a good one is told under its own name, not under the
+// name of the drawing on the canvas, which keeps its own title.
+TEST_F(PrintWindowTest, AFileThatCannotBeReadIsToldUnderItsOwnName)
+{
+    exposeWindow();
+    WriteText(at(QStringLiteral("断面図.ryj")), QStringLiteral("SECTION"));
+    mainwindow_test::WriteFile(at(QStringLiteral("空.ryj")), QByteArray());
+    w->t_time = 0.01;
+    const QString pdf = at(QStringLiteral("out.pdf"));
+    TFrame8* panel = panelWithFrame(pdf);
+    ASSERT_NE(panel, nullptr);
+
+    std::vector<Box> shown;
+    const platform::MessageHandlerToken watch = watchBoxes(shown);
+    chooseEveryFile(*panel);
+    ASSERT_TRUE(panel->ren_pri_han) << Texts(shown).toStdString();
+    ASSERT_EQ(w->FRenf.size(), 2u);
+    EXPECT_EQ(title(), QStringLiteral("断面図.ryj"));
+    shown.clear();
+    printTheList(*panel);
+    ASSERT_EQ(shown.size(), 2u) << Texts(shown).toStdString();
+    EXPECT_EQ(shown[1].text, QStringLiteral("このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！"));
+    EXPECT_EQ(shown[1].caption, QStringLiteral("空.ryj"));
+    EXPECT_EQ(title(), QStringLiteral("断面図.ryj")) << "the drawing shown keeps its name";
+    EXPECT_EQ(w->SaveFileName, at(QStringLiteral("断面図.ryj")));
+    ASSERT_EQ(printtest::PdfPages(pdf), 1);
+    EXPECT_TRUE(printtest::PdfText(pdf).contains(QStringLiteral("SECTION")));
 }
 
 } // namespace
