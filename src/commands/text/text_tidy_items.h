@@ -52,28 +52,65 @@ using CalculationSheet =
 // The message of a calculation whose check gave NG or a result of 0.
 inline constexpr char16_t kSheetNgMessage[] = u"判定にNGが有るか、０の結果が有ります。";
 
-// Puts the items in order by `key` with the tidy's selection sort: for each
-// position the best key among the items at and after it is found scanning
-// forward, a later item replacing the best only when strictly better, and
-// exchanged into place; so equal keys keep the order in which the first of
-// them stands. `lastToo` false leaves the last position out of the scan.
+// Puts the items in the order of the tidy's selection sort by `key`: for
+// each position the best key among the items at and after it is found
+// scanning forward, a later item replacing the best only when strictly
+// better, and exchanged into place. The exchange moves the item that stood
+// there behind later equal keys, so equal keys end in an order of their
+// own, which the texts' lists and the sheets read back rely on.
+//
+// The same exchanges are made, each best found through a tournament over
+// the places not yet filled (each node holding the place of the best key
+// below it, the earlier place on a tie, as the scan takes it): the cost of
+// a sort rather than of the scan, which is of the square of the items. A
+// key that compares with nothing (NaN) never wins, and its item keeps its
+// place when the scan comes to it, as in the scan. `lastToo` is the
+// callers' word for the scan of the last place, which finds nothing after
+// it either way.
 template <class T, class Key>
 void TidySelectionSort(std::vector<T>& items, Key key, bool largestFirst, bool lastToo)
 {
+    (void)lastToo;
     const size_t n = items.size();
-    const size_t end = lastToo ? n : (n == 0 ? 0 : n - 1);
-    for (size_t i = 0; i < end; ++i) {
-        size_t best = i;
-        double bestKey = key(items[i]);
-        for (size_t j = i + 1; j < n; ++j) {
-            const double k = key(items[j]);
-            if (largestFirst ? k > bestKey : k < bestKey) {
-                best = j;
-                bestKey = k;
-            }
-        }
-        if (best != i)
+    if (n < 2)
+        return;
+    std::vector<double> keys(n);
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = key(items[i]);
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t leaves = 1;
+    while (leaves < n)
+        leaves *= 2;
+    std::vector<size_t> tree(2 * leaves, kNone);
+    // The better of two places, `a` before `b`: the later only when its key
+    // is strictly better.
+    const auto better = [&](size_t a, size_t b) {
+        if (a == kNone)
+            return b;
+        if (b == kNone)
+            return a;
+        return (largestFirst ? keys[b] > keys[a] : keys[b] < keys[a]) ? b : a;
+    };
+    const auto set = [&](size_t place, bool present) {
+        size_t node = leaves + place;
+        tree[node] = present && !std::isnan(keys[place]) ? place : kNone;
+        for (node /= 2; node >= 1; node /= 2)
+            tree[node] = better(tree[2 * node], tree[2 * node + 1]);
+    };
+    for (size_t i = 0; i < n; ++i)
+        tree[leaves + i] = std::isnan(keys[i]) ? kNone : i;
+    for (size_t node = leaves - 1; node >= 1; --node)
+        tree[node] = better(tree[2 * node], tree[2 * node + 1]);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (std::isnan(keys[i]))
+            continue; // never in the tournament
+        const size_t best = tree[1];
+        if (best != i) {
             std::swap(items[i], items[best]);
+            std::swap(keys[i], keys[best]);
+            set(best, true);
+        }
+        set(i, false);
     }
 }
 

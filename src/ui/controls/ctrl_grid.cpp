@@ -347,13 +347,20 @@ void TCtrlGrid::SetCells(int ACol, int ARow, const QString& text)
         const int section = colTitle ? ACol - FixedCols : ARow - FixedRows;
         if (section >= (colTitle ? columnCount() : rowCount()))
             return;
-        QTableWidgetItem* h = colTitle ? horizontalHeaderItem(section) : verticalHeaderItem(section);
-        if (h)
-            h->setText(text);
-        else if (colTitle)
-            setHorizontalHeaderItem(section, new QTableWidgetItem(text));
+        const QTableWidgetItem* h =
+            colTitle ? horizontalHeaderItem(section) : verticalHeaderItem(section);
+        if (h && h->text() == text)
+            return;
+        // A copy with the new text takes the title's place: the table finds
+        // a title whose text changed in place by searching every title, so
+        // a grid of many rows numbered row by row would take the square of
+        // its rows.
+        QTableWidgetItem* changed = h ? h->clone() : new QTableWidgetItem;
+        changed->setText(text);
+        if (colTitle)
+            setHorizontalHeaderItem(section, changed);
         else
-            setVerticalHeaderItem(section, new QTableWidgetItem(text));
+            setVerticalHeaderItem(section, changed);
         return;
     }
     if (QTableWidgetItem* it = ItemFor(ACol, ARow))

@@ -1,5 +1,6 @@
 #include "ui/panels/panel_popups.h"
 
+#include "canvas/canvas_host.h"
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
@@ -77,6 +78,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QSpinBox>
+
+#include <optional>
 
 namespace ui {
 
@@ -611,9 +614,14 @@ bool PanelPopups::BatchTextCorrection(QWidget* owner, TcadBox& canvas, LayerBarS
 {
     QWidget* mainWindow = owner ? owner->window() : nullptr;
     const auto* fields = dynamic_cast<const MainWindowFields*>(mainWindow);
+    // Rows for many texts take a while to fill, and to take back and clear:
+    // the busy cursor then, the arrow while the user edits.
+    std::optional<BusyCursor> busy(std::in_place, canvas.host);
     Thenko1 d(mainWindow, canvas, bar, fields ? fields->SaveFilePath : QString());
     d.moziyomu(texts);
+    busy.reset();
     d.exec();
+    busy.emplace(canvas.host);
     d.mozihaku(texts);
     return d.Han;
 }

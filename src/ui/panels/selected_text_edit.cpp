@@ -1,5 +1,6 @@
 #include "ui/panels/selected_text_edit.h"
 
+#include "canvas/canvas_host.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "commands/text/text_tidy_commands.h"
@@ -14,9 +15,16 @@ void EditSelectedTexts(QWidget* owner, PanelPopups& popups, TcadBox& canvas, Lay
                        bool keepWhenNone)
 {
     const auto mode = canvas.FButonType;
-    Hani_Hantenkobetu(canvas, 2);
     QStringList texts;
-    if (!Mozi_ikkatusyusei_yomu(canvas, texts, false)) {
+    bool read = false;
+    {
+        // Over a large selection the reading takes a while: the busy cursor
+        // from the start.
+        const BusyCursor busy(canvas.host);
+        Hani_Hantenkobetu(canvas, 2);
+        read = Mozi_ikkatusyusei_yomu(canvas, texts, false);
+    }
+    if (!read) {
         if (keepWhenNone)
             return;
         canvas.All_Esc(false);
@@ -24,7 +32,9 @@ void EditSelectedTexts(QWidget* owner, PanelPopups& popups, TcadBox& canvas, Lay
         return;
     }
     LayerBarState none;
-    if (popups.BatchTextCorrection(owner, canvas, bar ? *bar : none, texts))
+    const bool ok = popups.BatchTextCorrection(owner, canvas, bar ? *bar : none, texts);
+    const BusyCursor busy(canvas.host);
+    if (ok)
         Mozi_ikkatusyusei_haku(canvas, texts);
     canvas.All_Esc(false);
     canvas.FButonType = mode;

@@ -1,5 +1,6 @@
 #include "ui/panels/text_tools_panel.h"
 
+#include "canvas/canvas_host.h"
 #include "canvas/tcadbox.h"
 #include "commands/area/tabulation_commands.h"
 #include "commands/area/tabulation_object.h"
@@ -526,11 +527,19 @@ void TFrame29::RangeCorrectionExec()
     if (!box)
         return;
     QStringList texts;
-    if (!Mozi_ikkatusyusei_yomu(*box, texts, CheckBox5->isChecked()))
+    bool read = false;
+    {
+        // Over a large selection the reading takes a while.
+        const BusyCursor busy(box->host);
+        read = Mozi_ikkatusyusei_yomu(*box, texts, CheckBox5->isChecked());
+    }
+    if (!read)
         return;
     LayerBarState none;
     LayerBarState* bar = Context().host.layerBar;
-    if (Popups().BatchTextCorrection(this, *box, bar ? *bar : none, texts))
+    const bool ok = Popups().BatchTextCorrection(this, *box, bar ? *bar : none, texts);
+    const BusyCursor busy(box->host);
+    if (ok)
         Mozi_ikkatusyusei_haku(*box, texts);
     ShowOccupancy();
     SelectTexts();

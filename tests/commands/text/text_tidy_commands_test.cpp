@@ -7,6 +7,7 @@
 #include "canvas/slots/text_slots.h"
 #include "canvas/text_extent.h"
 #include "commands/register_all_families.h"
+#include "commands/text/text_tidy_bands.h"
 #include "commands/text/text_tidy_commands.h"
 #include "commands/undo/undo_delete.h"
 #include "model/command_settings.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -365,6 +367,35 @@ TEST_F(TidyCommands, TheBatchEditPutsEachLineBackOnTheTextItWasReadFrom)
     Undo2(*box);
     EXPECT_EQ(texts(), 3);
     EXPECT_TRUE(text("top") && text("mid") && text("low"));
+}
+
+// The batch edit over 3 000 texts with many equal heights: read in the
+// order of the sheet worked by hand, and each line written back onto the
+// text it was read from.
+TEST_F(TidyCommands, TheBatchEditOfManyEqualHeightsReadsInTheOrderWorkedByHand)
+{
+    const tidy_bands::Bands bands = tidy_bands::HandWorkedBands();
+    // The edit reads the selection from the last figure down.
+    for (auto t = bands.list.rbegin(); t != bands.list.rend(); ++t)
+        addText(t->name, t->x, t->y);
+    QStringList lines;
+    ASSERT_TRUE(Mozi_ikkatusyusei_yomu(*box, lines, false));
+    EXPECT_EQ(lines, bands.sheetOrder);
+
+    QStringList edited;
+    for (const QString& line : lines)
+        edited << line + QStringLiteral("'");
+    Mozi_ikkatusyusei_haku(*box, edited);
+    ASSERT_EQ(texts(), 3000);
+    std::map<QString, const Rdata*> byString;
+    for (int32_t i = 0; i < count(); ++i)
+        byString[textOf(fig(i))] = &fig(i);
+    for (const tidy_bands::BandText& t : bands.list) {
+        const auto moved = byString.find(t.name + QStringLiteral("'"));
+        ASSERT_NE(moved, byString.end()) << t.name.toStdString();
+        EXPECT_EQ(moved->second->mx1, t.x) << t.name.toStdString();
+        EXPECT_EQ(moved->second->my1, t.y) << t.name.toStdString();
+    }
 }
 
 TEST_F(TidyCommands, ABatchEditListShorterThanTheTextsChangesNothing)

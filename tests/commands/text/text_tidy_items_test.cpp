@@ -4,9 +4,14 @@
 
 #include "commands/text/text_tidy_items.h"
 
+#include "commands/text/text_tidy_bands.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace text_tidy_items_test {
@@ -38,6 +43,28 @@ QStringList NamesOf(const std::vector<Rmoziko>& items)
     for (const Rmoziko& m : items)
         names << m.str;
     return names;
+}
+
+// The tidy's selection sort as it was written first: for each place a scan
+// of every item after it. The order every sort of the tidy keeps.
+void ScanEachPlace(std::vector<Rmoziko>& items, const std::function<double(const Rmoziko&)>& key,
+                   bool largestFirst, bool lastToo)
+{
+    const size_t n = items.size();
+    const size_t end = lastToo ? n : (n == 0 ? 0 : n - 1);
+    for (size_t i = 0; i < end; ++i) {
+        size_t best = i;
+        double bestKey = key(items[i]);
+        for (size_t j = i + 1; j < n; ++j) {
+            const double k = key(items[j]);
+            if (largestFirst ? k > bestKey : k < bestKey) {
+                best = j;
+                bestKey = k;
+            }
+        }
+        if (best != i)
+            std::swap(items[i], items[best]);
+    }
 }
 
 } // namespace
@@ -233,6 +260,50 @@ TEST(TextTidyOrders, EachOperationsKeyWithTiesInListOrder)
         else
             tidy.OrderForSheet();
         EXPECT_EQ(NamesOf(tidy.KekaData), c.expected);
+    }
+}
+
+// The order of the sheet over 3 000 texts with many equal heights, worked
+// by hand, and the scan's.
+TEST(TextTidyOrders, ManyEqualHeightsReadInTheOrderWorkedByHand)
+{
+    const tidy_bands::Bands bands = tidy_bands::HandWorkedBands();
+    ASSERT_EQ(bands.list.size(), 3000u);
+    TStrSeiriobj tidy = MakeTidy();
+    for (const tidy_bands::BandText& t : bands.list)
+        tidy.KekaData.push_back(ItemAt(t.name.toUtf8().constData(), t.x, t.y));
+    std::vector<Rmoziko> scanned = tidy.KekaData;
+    tidy.OrderForSheet();
+    EXPECT_EQ(NamesOf(tidy.KekaData), bands.sheetOrder);
+
+    ScanEachPlace(scanned, [](const Rmoziko& m) { return std::fabs(m.my1 + 9000); }, true, true);
+    EXPECT_EQ(NamesOf(scanned), bands.sheetOrder);
+}
+
+// Every sort of the tidy gives the scan's order, item for item: lists with
+// few keys (many ties) and with many, largest or smallest first, the last
+// place scanned or not, keys that compare with nothing (NaN) among them.
+TEST(TextTidyOrders, TheSortGivesTheScansOrder)
+{
+    std::mt19937 random(171);
+    const auto key = [](const Rmoziko& m) { return m.my1; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int round = 0; round < 240; ++round) {
+        const int n = round < 200 ? 1 + int(random() % 40) : 500 + int(random() % 2500);
+        const int distinct = 1 + int(random() % (round % 3 == 0 ? 3 : 200));
+        const bool largestFirst = round % 2 == 0, lastToo = round % 4 < 2;
+        const bool withNan = round % 5 == 0;
+        std::vector<Rmoziko> items;
+        for (int i = 0; i < n; ++i) {
+            const double y = withNan && random() % 7 == 0 ? nan : double(random() % distinct) - 50;
+            items.push_back(ItemAt(QByteArray::number(i).constData(), 0, y));
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " items, "
+                                        << distinct << " keys");
+        std::vector<Rmoziko> sorted = items, scanned = items;
+        TidySelectionSort(sorted, key, largestFirst, lastToo);
+        ScanEachPlace(scanned, key, largestFirst, lastToo);
+        ASSERT_EQ(NamesOf(sorted), NamesOf(scanned));
     }
 }
 

@@ -1,8 +1,9 @@
 // A selection ended, and a text replacement, over a large drawing, as the
-// user meets them in the main window: 全選択 in 消去 then 全解除 or Esc, and
-// 属変's 文字変換 over a range round the whole sheet. Each settles within a
-// few full redraws of the same drawing measured in the same run, and leaves
-// the canvas as a full redraw draws it.
+// user meets them in the main window: 全選択 in 消去 then 全解除 or Esc,
+// 属変's 文字変換 over a range round the whole sheet, and the bulk text
+// editor of 移動's 文編集 over the same range. Each settles within a few full
+// redraws of the same drawing measured in the same run, and leaves the
+// canvas as a full redraw draws it.
 
 #include "ui/mainwindow_file_fixture.h"
 
@@ -12,13 +13,17 @@
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
 #include "ui/dialogs/text_conversion_dialog.h"
+#include "ui/dialogs/text_correction_dialog.h"
+#include "ui/panels/copy_move_panel.h"
 #include "ui/panels/attribute_change_panel.h"
 #include "ui/panels/range_erase_panel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -133,6 +138,17 @@ struct SelectionEndWindow : filetest::FileWindowTest {
             d->Button1->click(); // 変換
         });
     }
+    // Runs `script` on the bulk text editor once it shows.
+    static void whenEditorShows(const std::function<void(ui::Thenko1&)>& script, int tries = 1000)
+    {
+        QTimer::singleShot(0, [script, tries] {
+            auto* d = dynamic_cast<ui::Thenko1*>(QApplication::activeModalWidget());
+            if (d)
+                script(*d);
+            else if (tries > 0)
+                QTimer::singleShot(10, [script, tries] { whenEditorShows(script, tries - 1); });
+        });
+    }
     // The figures a step draws, counted as the full redraws it runs (each
     // the whole drawing) and the figures it draws again one by one.
     double figuresDrawnBy(const std::function<void()>& step)
@@ -154,6 +170,19 @@ struct SelectionEndWindow : filetest::FileWindowTest {
         r.Drawit = drawit;
         r.Zukei_Look = look;
         return double(redraws) * figures() + oneByOne;
+    }
+    // The range round the whole window, from the top left corner.
+    void rangeRoundTheWindow()
+    {
+        clickCanvas(QPoint(2, 2));
+        filetest::MoveOver(canvas(), QPoint(canvas()->width() - 3, canvas()->height() - 3));
+        clickCanvas(QPoint(canvas()->width() - 3, canvas()->height() - 3));
+        settle();
+    }
+    static bool busyCursorShown()
+    {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        return c && c->shape() == Qt::WaitCursor;
     }
     int marked() const
     {
@@ -247,11 +276,7 @@ TEST_F(SelectionEndWindow, ATextReplacementOverALargeDrawingCostsAFewRedraws)
     settle();
     auto* change = dynamic_cast<ui::TFrame18*>(w->MyFrame[17]);
     ASSERT_NE(change, nullptr);
-    // The range round the whole window.
-    clickCanvas(QPoint(2, 2));
-    filetest::MoveOver(canvas(), QPoint(canvas()->width() - 3, canvas()->height() - 3));
-    clickCanvas(QPoint(canvas()->width() - 3, canvas()->height() - 3));
-    settle();
+    rangeRoundTheWindow();
     ASSERT_EQ(marked(), figures());
     click(change->SpeedButton2);  // 範囲確定
     click(change->SpeedButton11); // 文字
@@ -278,6 +303,91 @@ for text, n in sorted(seen.items()):
     print(text, n)
 )"), plan);
     EXPECT_EQ(read, QStringList{QStringLiteral("Y %1").arg(texts)});
+}
+
+// 6 x 10^4 texts "X" among 6 x 10^4 lines: 移動, a range round the sheet,
+// 文編集. The editor shows its rows within three full redraws and half a
+// second of the click, the busy cursor up from the start of the step and
+// the arrow back while the user edits; 変換 "X" to "Y", and its OK writes
+// every text back within the same, again under the busy cursor.
+TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRedraws)
+{
+    const int texts = 60000;
+    open(texts, texts, 0);
+    const double redraw = fullRedraw();
+    w->Action[19]->trigger(); // "移動"
+    settle();
+    auto* move = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+    ASSERT_NE(move, nullptr);
+    ASSERT_FALSE(move->Checkcopy->isChecked());
+    rangeRoundTheWindow();
+    ASSERT_EQ(marked(), figures());
+
+    RedrawSlots& r = box().services.redraw();
+    const auto drawit = r.Drawit;
+    const auto look = r.Zukei_Look;
+    int busyLooks = 0, looks = 0, busyRedraws = 0, redraws = 0;
+    // The main canvas's: the editor's preview draws with the same services.
+    r.Zukei_Look = [&](TcadBox& b, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
+                       platform::Direct2DCanvas* d2) {
+        if (&b == &box()) {
+            ++looks;
+            busyLooks += busyCursorShown();
+        }
+        look(b, f, selected, gdi, d2);
+    };
+    r.Drawit = [&](TcadBox& b, bool phan, bool waku) {
+        if (&b == &box()) {
+            ++redraws;
+            busyRedraws += busyCursorShown();
+        }
+        return drawit(b, phan, waku);
+    };
+    QElapsedTimer clock;
+    double opened = -1, okAt = -1;
+    int rows = 0;
+    bool idleWhileShown = false;
+    whenEditorShows([&](ui::Thenko1& d) {
+        opened = double(clock.nsecsElapsed()) / 1e9;
+        idleWhileShown = !QGuiApplication::overrideCursor();
+        rows = d.TextCount();
+        d.execConversion = [](ui::TFHenkan1& h) {
+            h.Edit1->setText(QStringLiteral("X"));
+            h.Edit2->setText(QStringLiteral("Y"));
+            h.Button1->click(); // 変換
+            return 0;
+        };
+        d.Convert();
+        okAt = double(clock.nsecsElapsed()) / 1e9;
+        d.Button2->click(); // OK
+    });
+    clock.start();
+    QTest::mouseClick(move->SpeedButton32, Qt::LeftButton); // 文編集
+    const double done = double(clock.nsecsElapsed()) / 1e9;
+    r.Drawit = drawit;
+    r.Zukei_Look = look;
+    settle();
+
+    ASSERT_GE(opened, 0) << "the editor did not show";
+    EXPECT_EQ(rows, texts);
+    EXPECT_LE(opened, 3 * redraw + 0.5) << "a full redraw takes " << redraw << " s";
+    EXPECT_LE(done - okAt, 3 * redraw + 0.5) << "a full redraw takes " << redraw << " s";
+    EXPECT_GT(looks, 0) << "the lines lost their marks, drawn again one by one";
+    EXPECT_EQ(busyLooks, looks) << "the busy cursor from the start of the step";
+    EXPECT_TRUE(idleWhileShown) << "the arrow while the user edits";
+    EXPECT_GT(redraws, 0);
+    EXPECT_EQ(busyRedraws, redraws) << "the busy cursor while the texts are written back";
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the arrow back at the end";
+    int ys = 0, xs = 0;
+    for (const Rdata& f : box().MyDraw1->Fdata)
+        if (f.ztyp == DrMozi) {
+            const QString& t = box().MyDraw1->FStrList[f.s];
+            ys += t == QStringLiteral("Y");
+            xs += t == QStringLiteral("X");
+        }
+    EXPECT_EQ(ys, texts) << "every text replaced";
+    EXPECT_EQ(xs, 0);
+    EXPECT_EQ(figures(), 2 * texts);
 }
 
 } // namespace selection_end_window_test
