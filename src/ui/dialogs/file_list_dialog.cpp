@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -109,10 +111,20 @@ QTreeWidget* MakeList(QWidget* parent, QTreeWidget* list, const QStringList& tit
     return list;
 }
 
-void FitColumns(QTreeWidget* list)
+// The most of a list's width its file names take once fitted.
+constexpr double kNameShare = 0.4;
+
+// Each column as wide as what it shows, the file names at most a share of
+// the list (never less than the column's first width): a longer name is
+// cut at its end, the whole of it in its tool tip, and the columns after
+// it stay on the list.
+void FitColumns(QTreeWidget* list, int nameWidth)
 {
     for (int c = 0; c < list->columnCount(); ++c)
         list->resizeColumnToContents(c);
+    const int most = std::max(nameWidth, int(list->viewport()->width() * kNameShare));
+    if (list->columnWidth(0) > most)
+        list->setColumnWidth(0, most);
 }
 
 } // namespace
@@ -252,14 +264,25 @@ void TFpri1::BuildFileTab()
             ShellTreeView10->setCurrentIndex(at);
     });
     // The tree reads and sorts folders in the background: until the user
-    // picks a folder in it, the folder listed is brought into view again
-    // whenever the folders around it arrive or move.
+    // does something in it (opens or closes a branch, scrolls it, clicks in
+    // it or picks a folder), the folder listed is brought into view again
+    // whenever the folders around it arrive or move. After that the tree
+    // stays as the user leaves it.
     const auto follow = [this] {
         if (followFolder_)
             ShowFolderInTree();
     };
     connect(folders_, &QFileSystemModel::directoryLoaded, this, follow);
     connect(folders_, &QAbstractItemModel::layoutChanged, this, follow);
+    const auto usersTurn = [this] {
+        if (!showingFolder_)
+            followFolder_ = false;
+    };
+    connect(ShellTreeView10, &QTreeView::expanded, this, usersTurn);
+    connect(ShellTreeView10, &QTreeView::collapsed, this, usersTurn);
+    for (QScrollBar* bar : {ShellTreeView10->verticalScrollBar(), ShellTreeView10->horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, usersTurn);
+    ShellTreeView10->viewport()->installEventFilter(this);
     connect(ShellTreeView10->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!current.isValid())
@@ -414,6 +437,7 @@ void TFpri1::ShowFolderInTree()
     const QModelIndex at = folders_->index(folder_);
     if (!at.isValid())
         return;
+    const QScopedValueRollback<bool> ours(showingFolder_, true);
     for (QModelIndex up = at.parent(); up.isValid(); up = up.parent())
         ShellTreeView10->expand(up);
     const QSignalBlocker quiet(ShellTreeView10->selectionModel());
@@ -448,6 +472,7 @@ void TFpri1::File_Itiran()
         for (const QFileInfo& f : files) {
             auto* item = new QTreeWidgetItem;
             item->setText(0, f.fileName());
+            item->setToolTip(0, f.fileName());
             item->setText(1, Trim(ListComment(f.filePath())));
             item->setText(2, Format(QStringLiteral("%8d%s"), f.size() / 1024 + 1,
                                             QStringLiteral("KB")));
@@ -457,7 +482,7 @@ void TFpri1::File_Itiran()
         }
         ListView1->addTopLevelItems(items);
         SortFolderList();
-        FitColumns(ListView1);
+        FitColumns(ListView1, kFolderListWidths[0]);
     }
     ListView1->setUpdatesEnabled(true);
     Tuika1->setEnabled(false);
@@ -539,6 +564,7 @@ void TFpri1::AppendChosen(const QString& name, const QString& path)
 {
     auto* item = new QTreeWidgetItem(ListView2);
     item->setText(0, name);
+    item->setToolTip(0, name);
     item->setText(1, path);
 }
 
@@ -546,7 +572,7 @@ void TFpri1::FitChosenColumns()
 {
     BitBtn1->setEnabled(true);
     Button3->setEnabled(true);
-    FitColumns(ListView2);
+    FitColumns(ListView2, kChosenListWidths[0]);
 }
 
 void TFpri1::AddClick()
@@ -798,6 +824,22 @@ bool TFpri1::SavePairs(const QString& path)
 }
 
 // ---- Events ----
+
+bool TFpri1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ShellTreeView10->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            followFolder_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
 
 bool TFpri1::event(QEvent* e)
 {

@@ -150,6 +150,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -173,7 +174,9 @@ private:
     QString& SaveFilePath_;
     QFileSystemModel* folders_;
     QString folder_;
-    bool followFolder_ = true; // the tree follows folder_ until the user picks one
+    // The tree follows folder_ until the user does something in it.
+    bool followFolder_ = true;
+    bool showingFolder_ = false; // the tree's branches are opened by ShowFolderInTree
 };
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "ui/controls/ctrl_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -20,8 +21,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -176,6 +179,86 @@ TEST_F(FileListDialogTest, PickingAFolderInTheTreeListsIt)
     EXPECT_EQ(QDir::currentPath(), cwd); // the process's folder never changes
     d->ListView1->setCurrentItem(d->ListView1->topLevelItem(0));
     EXPECT_EQ(d->FileName, dir.filePath("sub/inner.ryj"));
+}
+
+// The tree brings the folder listed into view while its branches load,
+// until the user does something in it: a branch closed by its arrow and
+// another opened stay as the user left them when the new branch loads.
+TEST_F(FileListDialogTest, TheTreeFollowsTheUsersBranchesOnceTheyTouchThem)
+{
+    QDir top(dir.path());
+    ASSERT_TRUE(top.mkpath("plans/start") && top.mkpath("other/x") && top.mkpath("other/y"));
+    SaveFilePath = dir.filePath("plans/start") + u'/';
+    auto d = open();
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QTreeView& tree = *d->ShellTreeView10;
+    auto* folders = static_cast<QFileSystemModel*>(tree.model());
+    // Looked up afresh each time: the tree's sorting moves the rows.
+    const auto plans = [&] { return folders->index(dir.filePath("plans")); };
+    const auto other = [&] { return folders->index(dir.filePath("other")); };
+    // The folders above the listed one arrive in the background.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tree.isExpanded(plans()) && folders->hasChildren(other()); }, 5000));
+    QTest::qWait(200);
+
+    // A click on a branch's arrow, as the user opens and closes one.
+    const auto clickArrow = [&](const QModelIndex& at) {
+        tree.scrollTo(at);
+        const QRect row = tree.visualRect(at);
+        ASSERT_FALSE(row.isEmpty());
+        const QPoint arrow(row.left() - tree.indentation() / 2, row.center().y());
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
+    };
+    clickArrow(plans());
+    ASSERT_FALSE(tree.isExpanded(plans()));
+    QSignalSpy loaded(folders, &QFileSystemModel::directoryLoaded);
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // two clicks, not a double click
+    clickArrow(other());
+    ASSERT_TRUE(tree.isExpanded(other()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->rowCount(other()) == 2; }, 5000));
+    QTest::qWait(300); // the loads, and the sorting after them
+    EXPECT_FALSE(loaded.isEmpty());
+    EXPECT_FALSE(tree.isExpanded(plans())) << "the branch the user closed stays closed";
+    EXPECT_TRUE(tree.isExpanded(other()));
+    EXPECT_EQ(d->Folder(), dir.filePath("plans/start")) << "no folder was picked";
+}
+
+// A file name of 200 bytes is cut in its column, the whole of it in its
+// tool tip: the columns after it stay on the list, in both lists.
+TEST_F(FileListDialogTest, AVeryLongFileNameLeavesTheOtherColumnsInView)
+{
+    const QString name = QString(63, QChar(u'邸')) + QStringLiteral("新築_.ryj");
+    ASSERT_EQ(name.toUtf8().size(), 200);
+    sized(name, 10);
+    sized("a.ryj", 10);
+    auto d = open();
+    d->resize(790, 560);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    d->File_Itiran(); // as the window's activation lists the folder
+    d->AddAllClick();
+    for (QTreeWidget* list : {d->ListView1, d->ListView2}) {
+        SCOPED_TRACE(list == d->ListView1 ? "the folder list" : "the chosen list");
+        const QHeaderView* header = list->header();
+        const int last = list->columnCount() - 1;
+        EXPECT_LE(header->sectionViewportPosition(last), list->viewport()->width() - 40)
+            << "the last column starts on the list";
+        if (list == d->ListView1) {
+            EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                      list->viewport()->width())
+                << "the date is whole on the list";
+        }
+        QTreeWidgetItem* longOne = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == name)
+                longOne = list->topLevelItem(i);
+        ASSERT_NE(longOne, nullptr);
+        EXPECT_EQ(longOne->toolTip(0), name);
+        EXPECT_LT(header->sectionSize(0), list->fontMetrics().horizontalAdvance(name))
+            << "the name is cut";
+        EXPECT_GE(header->sectionSize(0), list->fontMetrics().horizontalAdvance("a.ryj"));
+    }
 }
 
 TEST_F(FileListDialogTest, FolderListShowsSizesDatesAndOnlyTheChosenType)
