@@ -363,6 +363,12 @@ bool TcadBox::BothButtonsHeld()
            probe->GetAsyncKeyState(platform::VK_RBUTTON) < 0;
 }
 
+bool TcadBox::EscHeld()
+{
+    platform::InputProbe* probe = host ? host->inputProbe() : nullptr;
+    return probe && probe->isDown(platform::VK_ESCAPE);
+}
+
 void TcadBox::SenTypeDraw(int x1, int y1, int x2, int y2, uint8_t typ, platform::GdiCanvas& canvas)
 {
     canvas.Pen.Style = platform::psSolid;

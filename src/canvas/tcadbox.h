@@ -432,6 +432,8 @@ public:
                           platform::Direct2DCanvas& canvas);
     // The poll of long drawings: the left and the right button held together.
     bool BothButtonsHeld();
+    // The poll of long steps: Esc held down now.
+    bool EscHeld();
 
     // ---- Cursor ring and grid ----
     void Ring_Move(ShiftState Shift, double X, double Y);

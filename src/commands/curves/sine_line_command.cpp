@@ -181,12 +181,6 @@ void sinko_Up(TcadBox& box, ShiftState, double, double)
 
 namespace {
 
-bool HandDrawnEscHeld(TcadBox& box)
-{
-    platform::InputProbe* probe = box.host ? box.host->inputProbe() : nullptr;
-    return probe && probe->isDown(platform::VK_ESCAPE);
-}
-
 // The marked lines of editable layers, by index in the drawing. Other
 // marked figures are not the conversion's: they stay as they are.
 std::vector<int32_t> MarkedLines(const Tdrawinp& store)
@@ -235,7 +229,7 @@ void All_RandomHen(TcadBox& box)
         // before the piece at hand; what is added stays, one undo away.
         if (++counter == 2000) {
             counter = 0;
-            if (HandDrawnEscHeld(box)) {
+            if (box.EscHeld()) {
                 prompt.Gamen_Msg(box, QStringLiteral(u"中断"), false);
                 break;
             }

@@ -68,6 +68,8 @@ void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj)
         rensunpo::DrawChain(box, obj);
 }
 
+double ChainScale(const TcadBox& box) { return box.FGrupe_Scale[box.FWriteGrupe_No & 15]; }
+
 // The chain computed for the end point (x, y) with the commands' common
 // arguments.
 void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y, const Rdata* line,
@@ -75,7 +77,7 @@ void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y, const Rdat
 {
     const double kakudo = SunpoKakudo(box);
     const double senL = box.Grupe_Scalewari(box.SunPo.b_x);
-    const double scale = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
+    const double scale = ChainScale(box);
     if (line)
         obj.Keisan2(x, y, kakudo, box.SunPo.EnSets_r, senL, scale, *line, NO);
     else

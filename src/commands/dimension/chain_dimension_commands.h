@@ -78,6 +78,8 @@ void PreviewPen(TcadBox& box);
 void DrawChain(TcadBox& box, const TRenSunpoSenobj& obj);
 // The preview erased when it is on the screen (with the preview pen set).
 void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj);
+// The scale a chain is computed at: the write group's.
+double ChainScale(const TcadBox& box);
 // The chain computed for the end point (x, y) with the commands' common
 // arguments: the dimension angle, the circle setting, the paper length over
 // the write group's scale, and that scale. With `line` the centre line's

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     // Appends a range-selected line or arc; a line shorter than 1e-4 is
     // ignored.
     void FukusenHaniAdd(double _x1, double _y1, const Rdata& _Rdata);
+    // The range offsets' candidates are kept for the picks, the panel's
+    // spacing and `scale`.
+    bool FukusenKouhoKept(double scale) const;
+    // Works them out unless kept; false, keeping what was kept before, when
+    // `stop` (asked now and then, when given) answered true on the way.
+    bool FukusenKouhoMake(double scale, const std::function<bool()>& stop);
     // Rebuilds SenData (and StrData, K_j) for the cursor (end_x, end_y) by
     // the global chain sub-type. The three middle values are the command's
     // angle and length parameters, read only by the sub-types that need

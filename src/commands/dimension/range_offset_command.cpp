@@ -1,5 +1,6 @@
 #include "commands/dimension/range_offset_command.h"
 
+#include "canvas/canvas_host.h"
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
@@ -23,6 +24,24 @@ void DrawUnmarked(TcadBox& box, const std::vector<Rdata>& figures, platform::Gdi
         else if (f.r * box.Fbairitu >= 0.4)
             canvas::DrawArcInLook(box, f, gdi, d2, own);
     }
+}
+
+// The candidates of the offsets worked out, unless kept, before the step
+// that shows them: under the busy cursor, with Esc heard on the way. Esc
+// held ends the command as the key does (false: nothing is left to show).
+bool CandidatesReady(TcadBox& box, TRenSunpoSenobj& obj)
+{
+    const double scale = rensunpo::ChainScale(box);
+    if (obj.kazu <= 0 || obj.FukusenKouhoKept(scale))
+        return true;
+    bool made = false;
+    {
+        BusyCursor busy(box.host);
+        made = obj.FukusenKouhoMake(scale, [&box] { return box.EscHeld(); });
+    }
+    if (!made)
+        box.All_Esc(false);
+    return made;
 }
 
 } // namespace
@@ -71,6 +90,10 @@ void FukusenHaniSen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void FukusenHaniSen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
+    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
+    if (obj && box.FB_Switch == _Bswitch::on1 && rensunpo::BandFollows(Shift) &&
+        !CandidatesReady(box, *obj))
+        return;
     RenSunpoKei_Move(box, Shift, X, Y);
 }
 
@@ -83,7 +106,7 @@ void FukusenHaniSen_Up(TcadBox& box, ShiftState, double, double)
         return;
     }
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (box.FB_Switch != _Bswitch::on1 || !obj)
+    if (box.FB_Switch != _Bswitch::on1 || !obj || !CandidatesReady(box, *obj))
         return;
     rensunpo::DrawChainAtKold(box, *obj);
     // The click is recorded as the chain's other commands record one; the

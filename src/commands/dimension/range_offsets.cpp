@@ -1,5 +1,6 @@
 #include "commands/dimension/range_offsets.h"
 
+#include "commands/area/near_point_index.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "commands/dimension/outline_inside_test.h"
 #include "kernel/geometry/segments.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace {
@@ -16,6 +19,8 @@ namespace {
 // Two picked lines whose ends lie this close to their crossing meet there;
 // the lengthened copies find crossings just past an end.
 constexpr double kCornerReach = 0.02;
+// Between two asks whether to stop: a few milliseconds of work.
+constexpr size_t kLinesPerPoll = 4096;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -60,28 +65,45 @@ void Join(TpointDblDbl& p, End pe, TpointDblDbl& q, End qe)
 
 using Line = RangeOffsetCandidates::Line;
 
+// Which end of a line meets the crossing X: the nearer where both do, as
+// on a line shorter than twice the reach (the first on a tie), none where
+// neither does.
+enum class Meeting { None, First, Second };
+
+Meeting EndMeeting(const Rdata& l, const Tpointdbl& X)
+{
+    const bool m1 = Meets(l.x1, l.y1, X), m2 = Meets(l.x2, l.y2, X);
+    if (m1 && m2)
+        return PointDistance(l.x2, l.y2, X.x, X.y) < PointDistance(l.x1, l.y1, X.x, X.y)
+                   ? Meeting::Second
+                   : Meeting::First;
+    return m1 ? Meeting::First : m2 ? Meeting::Second : Meeting::None;
+}
+
 // The corner of lines a and b (a before b in pick order), if they meet at
-// ends: the first of start-start, start-end, end-start, end-end that holds.
+// ends. Where a line is shorter than twice the reach both its ends may
+// meet; its nearer end is the corner's, or a short line's parallel would
+// be joined to the other side's parallel of its neighbour, nearly parallel
+// to it, far off.
 void JoinCorner(const Rdata& a, const Rdata& b, const TpointDblDbl& la, const TpointDblDbl& lb,
                 Line& ca, Line& cb)
 {
     Tpointdbl X{};
     if (!SegIntersectTol(X.x, X.y, la.x1, la.y1, la.x2, la.y2, lb.x1, lb.y1, lb.x2, lb.y2))
         return;
-    const bool a1 = Meets(a.x1, a.y1, X), a2 = Meets(a.x2, a.y2, X);
-    const bool b1 = Meets(b.x1, b.y1, X), b2 = Meets(b.x2, b.y2, X);
-    if (a1 && b1) {
-        Join(ca.left, End::First, cb.right, End::First);
-        Join(ca.right, End::First, cb.left, End::First);
-    } else if (a1 && b2) {
-        Join(ca.left, End::First, cb.left, End::Second);
-        Join(ca.right, End::First, cb.right, End::Second);
-    } else if (a2 && b1) {
-        Join(ca.left, End::Second, cb.left, End::First);
-        Join(ca.right, End::Second, cb.right, End::First);
-    } else if (a2 && b2) {
-        Join(ca.left, End::Second, cb.right, End::Second);
-        Join(ca.right, End::Second, cb.left, End::Second);
+    const Meeting ea = EndMeeting(a, X), eb = EndMeeting(b, X);
+    if (ea == Meeting::None || eb == Meeting::None)
+        return;
+    const End pa = ea == Meeting::First ? End::First : End::Second;
+    const End pb = eb == Meeting::First ? End::First : End::Second;
+    // Ends of the same name face the same way along the corner: each
+    // parallel meets the other line's parallel of the other side.
+    if (ea == eb) {
+        Join(ca.left, pa, cb.right, pb);
+        Join(ca.right, pa, cb.left, pb);
+    } else {
+        Join(ca.left, pa, cb.left, pb);
+        Join(ca.right, pa, cb.right, pb);
     }
 }
 
@@ -116,8 +138,9 @@ Rdata OffsetRecord(const TpointDblDbl& s)
 
 } // namespace
 
-RangeOffsetCandidates RangeOffsetCandidates::Make(std::span<const RHiroiData> HiroiData,
-                                                  double spacing, double scale)
+std::optional<RangeOffsetCandidates>
+RangeOffsetCandidates::Make(std::span<const RHiroiData> HiroiData, double spacing, double scale,
+                            const std::function<bool()>& stop)
 {
     RangeOffsetCandidates k;
     k.picks.reserve(HiroiData.size());
@@ -146,26 +169,50 @@ RangeOffsetCandidates RangeOffsetCandidates::Make(std::span<const RHiroiData> Hi
     k.Cx = sx / static_cast<double>(lines.size());
     k.Cy = sy / static_cast<double>(lines.size());
 
-    const std::vector<TpointDblDbl> outline = OutlineSegments(HiroiData);
+    // The stop is asked after every so many lines of each pass.
+    const auto stopped = [&stop](size_t i) { return stop && i % kLinesPerPoll == 0 && stop(); };
 
-    k.lines.reserve(lines.size());
+    const OutlineRays outline(OutlineSegments(HiroiData));
+    const size_t n = lines.size();
+    k.lines.reserve(n);
     std::vector<TpointDblDbl> lengthened;
-    lengthened.reserve(lines.size());
-    for (const Rdata* l : lines) {
-        const TpointDblDbl probe = SegOffset(0, l->x1, l->y1, l->x2, l->y2, e);
-        k.lines.push_back({SegOffset(0, l->x1, l->y1, l->x2, l->y2, d),
-                           SegOffset(1, l->x1, l->y1, l->x2, l->y2, d),
-                           InsideOutline(outline, probe.x1, probe.y1, probe.x2, probe.y2)});
-        lengthened.push_back(Lengthened(*l));
+    lengthened.reserve(n);
+    NearPointIndex ends(2 * kCornerReach);
+    for (size_t i = 0; i < n; ++i) {
+        if (stopped(i))
+            return std::nullopt;
+        const Rdata& l = *lines[i];
+        const TpointDblDbl probe = SegOffset(0, l.x1, l.y1, l.x2, l.y2, e);
+        k.lines.push_back({SegOffset(0, l.x1, l.y1, l.x2, l.y2, d),
+                           SegOffset(1, l.x1, l.y1, l.x2, l.y2, d),
+                           outline.Inside(probe.x1, probe.y1, probe.x2, probe.y2)});
+        lengthened.push_back(Lengthened(l));
+        ends.Add(l.x1, l.y1, i);
+        ends.Add(l.x2, l.y2, i);
     }
 
-    // Each pair once: b from the last line back to the one after a, so that
-    // where several lines meet the later join wins.
-    const size_t n = lines.size();
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = n - 1; b > a; --b)
-            JoinCorner(*lines[a], *lines[b], lengthened[a], lengthened[b], k.lines[a],
-                       k.lines[b]);
+    // Two lines join only where an end of each lies within kCornerReach of
+    // their crossing, so their ends lie within twice that of each other:
+    // the partners of a come from the index of line ends. Each pair once, b
+    // from the last line back to the one after a, so that where several
+    // lines meet the later join wins.
+    std::vector<size_t> partners;
+    for (size_t a = 0; a < n; ++a) {
+        if (stopped(a))
+            return std::nullopt;
+        partners.clear();
+        const Rdata& l = *lines[a];
+        const auto take = [&partners, a](size_t b) {
+            if (b > a)
+                partners.push_back(b);
+        };
+        ends.Near(l.x1, l.y1, take);
+        ends.Near(l.x2, l.y2, take);
+        std::sort(partners.begin(), partners.end(), std::greater<>());
+        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+        for (size_t b : partners)
+            JoinCorner(l, *lines[b], lengthened[a], lengthened[b], k.lines[a], k.lines[b]);
+    }
     return k;
 }
 
@@ -181,15 +228,30 @@ bool RangeOffsetCandidates::SameInput(std::span<const RHiroiData> HiroiData, dou
     return true;
 }
 
+bool TRenSunpoSenobj::FukusenKouhoKept(double scale) const
+{
+    return FukusenKouho &&
+           FukusenKouho->SameInput(HiroiData, KomandSet1.Fukusen_kankaku, scale);
+}
+
+bool TRenSunpoSenobj::FukusenKouhoMake(double scale, const std::function<bool()>& stop)
+{
+    if (FukusenKouhoKept(scale))
+        return true;
+    std::optional<RangeOffsetCandidates> k =
+        RangeOffsetCandidates::Make(HiroiData, KomandSet1.Fukusen_kankaku, scale, stop);
+    if (!k)
+        return false;
+    FukusenKouho = std::make_shared<const RangeOffsetCandidates>(std::move(*k));
+    return true;
+}
+
 void TRenSunpoSenobj::Fukusen_Keisan(const Cursor& c)
 {
     SenData.clear();
     StrData.clear();
 
-    const double spacing = KomandSet1.Fukusen_kankaku;
-    if (!FukusenKouho || !FukusenKouho->SameInput(HiroiData, spacing, Scale))
-        FukusenKouho = std::make_shared<const RangeOffsetCandidates>(
-            RangeOffsetCandidates::Make(HiroiData, spacing, Scale));
+    FukusenKouhoMake(Scale, {});
     const RangeOffsetCandidates& k = *FukusenKouho;
     if (k.lines.empty())
         return;

@@ -8,11 +8,16 @@
 // The parallels, their inside answers and the corner joins depend on the
 // selection, the spacing and the scale, not on the cursor, and a selection
 // of thousands of lines makes them costly: they are worked out once, kept
-// here, and every move only chooses among them.
+// here, and every move only chooses among them. Working them out takes
+// time near the number of lines: the inside answers come from rays that
+// meet only the segments of their own band, and the corner partners from
+// an index of line ends.
 
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,9 +41,11 @@ struct RangeOffsetCandidates {
     std::vector<Line> lines; // in pick order, the lines alone
 
     // The candidates for the picks (element 0 holds none) at the spacing
-    // and scale.
-    static RangeOffsetCandidates Make(std::span<const RHiroiData> HiroiData, double spacing,
-                                      double scale);
+    // and scale; nothing when `stop`, asked now and then on the way,
+    // answers true.
+    static std::optional<RangeOffsetCandidates> Make(std::span<const RHiroiData> HiroiData,
+                                                     double spacing, double scale,
+                                                     const std::function<bool()>& stop);
     // Worked out for these very picks (bit for bit), spacing and scale.
     bool SameInput(std::span<const RHiroiData> HiroiData, double otherSpacing,
                    double otherScale) const;

@@ -126,12 +126,6 @@ void EraseRubberRectangle(TcadBox& box)
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
 
-bool EscHeld(TcadBox& box)
-{
-    platform::InputProbe* probe = box.host ? box.host->inputProbe() : nullptr;
-    return probe && probe->isDown(platform::VK_ESCAPE);
-}
-
 // Writes the generated lines: each drawn at once in the current pen and
 // stored as a line of the write layer. The first line stored opens the
 // operation, so a commit that stores nothing leaves the previous one
@@ -147,7 +141,7 @@ void WriteHatchLines(TcadBox& box, const RHSendata& lines, bool skipShort, bool 
     for (const RSendata& s : lines) {
         if (pollEsc && ++counter >= kEscPollEvery) {
             counter = 0;
-            if (EscHeld(box)) {
+            if (box.EscHeld()) {
                 interrupted = true;
                 break;
             }
@@ -430,7 +424,7 @@ void Hachiten_keisan(TcadBox& box)
         return;
     const Tpointdbl pitch = HatchPitches(box);
     const HatchRun run = h->SenKei(HatchAngle(box.SunPo.H_kakudo), pitch.x, pitch.y,
-                                   box.SunPo.Bunkatu, [&box] { return EscHeld(box); });
+                                   box.SunPo.Bunkatu, [&box] { return box.EscHeld(); });
     if (run == HatchRun::TooFine) {
         platform::ShowMessage(kPitchTooSmall);
         return;
@@ -480,7 +474,7 @@ void HachiHani_keisan(TcadBox& box)
     const Tpointdbl pitch = HatchPitches(box);
     const HatchRun run =
         boundary.HaniSenKei(HatchAngle(box.SunPo.H_kakudo), pitch.x, pitch.y, box.SunPo.Bunkatu,
-                            [&box] { return EscHeld(box); });
+                            [&box] { return box.EscHeld(); });
     if (run == HatchRun::TooFine) {
         platform::ShowMessage(kPitchTooSmall);
         store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,

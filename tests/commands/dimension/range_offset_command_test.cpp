@@ -12,10 +12,14 @@
 #include "canvas/slots/dimension_slots.h"
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
+#include "platform/input_probe.h"
 #include "platform/notification_bus.h"
+#include "support/canvas_view.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -325,6 +329,199 @@ TEST_F(RangeOffsetCanvas, OnAnEmptyDrawingTheFirstClickOnlyStartsThePreview)
     press(L, 35, 35);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(posted, std::vector<int>{kOffsetsStored});
+}
+
+namespace {
+
+// A regular polygon about C, its corners counter-clockwise from angle 0,
+// every side marked for the range offsets; a view of 400 x 300 mm at a
+// pixel a millimetre.
+class RangeOffsetPolygon : public DimensionCanvas {
+protected:
+    static constexpr double Cx = 200, Cy = 150;
+
+    void SetUp() override
+    {
+        DimensionCanvas::SetUp();
+        kept1 = KomandSet1;
+        kept2 = KomandSet2;
+        KomandSet2.Fukusen_ryomen = 0;
+        canvastest::SetView(*box, 1, 1, 0, 0);
+        c.host.probe = &probe;
+    }
+    void TearDown() override
+    {
+        c.host.probe = nullptr;
+        KomandSet1 = kept1;
+        KomandSet2 = kept2;
+        DimensionCanvas::TearDown();
+    }
+
+    void polygon(int n, double r)
+    {
+        store().cls();
+        store().BeginOperation();
+        for (int k = 0; k < n; ++k) {
+            const Tpointdbl p = corner(k, n, r), q = corner(k + 1, n, r);
+            Rdata l;
+            l.ztyp = DrSen;
+            l.typ = 1;
+            l.col = 3;
+            l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
+            l.flg = 1;
+            store().data_add(l);
+        }
+        cull();
+    }
+    static Tpointdbl corner(int k, int n, double r)
+    {
+        const double a = 2 * M_PI * (k % n) / n;
+        return {Cx + r * std::cos(a), Cy + r * std::sin(a)};
+    }
+    // 確定 as the panel gives it, then the first move to (x, y): seconds.
+    double kakuteiAndMove(double x, double y)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        box->FButonType = dtFukusenHaniSen;
+        box->services.dimension().FukusenHaniKakutei(*box);
+        KomandSet1.RenSunpoKinou = 7;
+        move(x, y);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    // The least of three starts of the offsets over a fresh n-gon.
+    double fastestStart(int n, double r)
+    {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            box->All_Esc(false);
+            polygon(n, r);
+            best = std::min(best, kakuteiAndMove(Cx, Cy));
+        }
+        return best;
+    }
+    // Every shown parallel of the n-gon of radius r: n of them, the k-th
+    // from corner k's direction to corner k+1's at distance `at` from C
+    // (to a hundred-thousandth), each end within `along` of its place.
+    // Sides that come within twice the joining reach of each other are
+    // joined too, and of those the later in the list wins: about the first
+    // corner an end may be set by a side two or more sides on, whose
+    // parallel meets it a little farther out.
+    void expectOnCircle(int n, double r, double at, double along, const char* what)
+    {
+        TRenSunpoSenobj* o = RenSunpoSenOf(*box);
+        ASSERT_NE(o, nullptr) << what;
+        ASSERT_EQ(o->SenData.size(), static_cast<size_t>(n)) << what;
+        int off = 0;
+        for (int k = 0; k < n && off < 5; ++k) {
+            const Rdata& s = o->SenData[static_cast<size_t>(k)];
+            const Tpointdbl p = corner(k, n, at), q = corner(k + 1, n, at);
+            const double r1 = PointDistance(s.x1, s.y1, Cx, Cy);
+            const double r2 = PointDistance(s.x2, s.y2, Cx, Cy);
+            const bool on = std::fabs(r1 - at) < 1e-5 * at && std::fabs(r2 - at) < 1e-5 * at &&
+                            PointDistance(s.x1, s.y1, p.x, p.y) < along &&
+                            PointDistance(s.x2, s.y2, q.x, q.y) < along;
+            if (!on)
+                ++off;
+            EXPECT_TRUE(on) << what << ": side " << k << " of " << n << " from (" << s.x1
+                            << ", " << s.y1 << ") at " << r1 << " to (" << s.x2 << ", " << s.y2
+                            << ") at " << r2 << ", not on the circle of " << at;
+        }
+        (void)r;
+    }
+
+    RKomandSet1 kept1;
+    RKomandSet2 kept2;
+    platform::ScriptedInputProbe probe;
+};
+
+} // namespace
+
+// A round wall of 9 m radius at 1:100 (90 mm on the paper), offset by 1 m
+// (10 mm): the parallels of side k run between the directions of corners k
+// and k + 1, their ends where the neighbours' parallels meet, on the
+// bisector of the corner: R cos(pi/n) -+ d from C across the sides, so
+// R -+ d / cos(pi/n) from C at the corners, the circles of 8 and 10 m.
+TEST_F(RangeOffsetPolygon, ARoundWallOfManySidesIsOffsetInStepWithItsSidesOnTheTwoCircles)
+{
+    for (double& s : box->FGrupe_Scale)
+        s = 100;
+    KomandSet1.Fukusen_kankaku = 1000;
+    const double R = 90, d = 10;
+    const double few = fastestStart(2000, R);
+    const double many = fastestStart(16000, R);
+    RecordProperty("seconds_2000", std::to_string(few));
+    RecordProperty("seconds_16000", std::to_string(many));
+    EXPECT_LT(many, 24 * few) << "16 000 sides " << many << " s, 2 000 sides " << few << " s";
+
+    for (int n : {2000, 16000}) {
+        box->All_Esc(false);
+        polygon(n, R);
+        const double k = 1 / std::cos(M_PI / n);
+        kakuteiAndMove(Cx, Cy);
+        const double side = 2 * M_PI * R / n;
+        expectOnCircle(n, R, R - d * k, side, "the cursor at the centre: inside");
+        move(395, Cy);
+        expectOnCircle(n, R, R + d * k, side, "the cursor beyond the wall: outside");
+    }
+}
+
+// At 1:1000 the same wall is 9 mm on the paper: 10 000 sides of 0.0057 mm,
+// shorter than the reach within which ends join, so both ends of a side
+// meet its neighbour's. The parallels still meet their neighbours', on the
+// circles of 8 and 10 m; none runs off across the canvas.
+TEST_F(RangeOffsetPolygon, SidesShorterThanTheJoiningReachStillMeetTheirNeighbours)
+{
+    for (double& s : box->FGrupe_Scale)
+        s = 1000;
+    KomandSet1.Fukusen_kankaku = 1000;
+    const int n = 10000;
+    const double R = 9, d = 1, k = 1 / std::cos(M_PI / n);
+    polygon(n, R);
+    kakuteiAndMove(Cx, Cy);
+    // Where several short sides meet within the reach, a join with one a
+    // few sides on may win: the end stays on the circle, a few sides along.
+    const double side = 2 * M_PI * R / n;
+    expectOnCircle(n, R, R - d * k, 8 * side, "inside");
+    move(395, Cy);
+    expectOnCircle(n, R, R + d * k, 8 * side, "outside");
+}
+
+// Esc held while the offsets are worked out ends the command as the key
+// does: the busy cursor on meanwhile and off again, nothing on the screen,
+// nothing stored.
+TEST_F(RangeOffsetPolygon, EscHeldWhileTheOffsetsAreWorkedOutEndsTheCommandUnderTheBusyCursor)
+{
+    KomandSet1.Fukusen_kankaku = 5;
+    polygon(20000, 90);
+    box->Paint_original(false);
+    const int32_t before = count();
+    probe.setDown(platform::VK_ESCAPE, true);
+    box->FButonType = dtFukusenHaniSen;
+    box->services.dimension().FukusenHaniKakutei(*box);
+    KomandSet1.RenSunpoKinou = 7;
+    const QImage started = box->backBuffer.copy();
+    c.host.busyChanges = 0;
+    move(Cx, Cy);
+    EXPECT_EQ(RenSunpoSenOf(*box), nullptr) << "the command ended";
+    EXPECT_EQ(c.host.busyChanges, 2) << "the busy cursor on and off";
+    EXPECT_FALSE(c.host.busy);
+    EXPECT_EQ(box->backBuffer, started) << "no preview";
+    probe.setDown(platform::VK_ESCAPE, false);
+    move(Cx + 1, Cy);
+    click(L, Cx + 1, Cy);
+    EXPECT_EQ(count(), before) << "nothing stored";
+
+    // Without Esc the same start shows the busy cursor while it works.
+    box->All_Esc(false);
+    polygon(20000, 90);
+    c.host.busyChanges = 0;
+    kakuteiAndMove(Cx, Cy);
+    ASSERT_NE(RenSunpoSenOf(*box), nullptr);
+    EXPECT_EQ(RenSunpoSenOf(*box)->SenData.size(), 20000u);
+    EXPECT_EQ(c.host.busyChanges, 2);
+    c.host.busyChanges = 0;
+    move(Cx + 2, Cy);
+    EXPECT_EQ(c.host.busyChanges, 0) << "a move among kept candidates is quick";
 }
 
 } // namespace range_offset_command_test

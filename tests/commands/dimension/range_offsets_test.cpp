@@ -257,16 +257,26 @@ std::vector<Ends> FullRebuild(const std::vector<RHiroiData>& picks, double S, ui
             const Rdata &A = lines[i], &Bl = lines[j];
             TpointDblDbl &aR = list[2 * i].s, &aL = list[2 * i + 1].s;
             TpointDblDbl &bR = list[2 * j].s, &bL = list[2 * j + 1].s;
-            if (meets(A.x1, A.y1) && meets(Bl.x1, Bl.y1)) {
+            // Of a line's ends that meet the crossing, the nearer (the
+            // first on a tie).
+            const auto end = [&](const Rdata& l) {
+                const bool m1 = meets(l.x1, l.y1), m2 = meets(l.x2, l.y2);
+                if (m1 && m2)
+                    return PointDistance(l.x2, l.y2, X, Y) < PointDistance(l.x1, l.y1, X, Y) ? 2
+                                                                                             : 1;
+                return m1 ? 1 : m2 ? 2 : 0;
+            };
+            const int ea = end(A), eb = end(Bl);
+            if (ea == 1 && eb == 1) {
                 join(aL, true, bR, true);
                 join(aR, true, bL, true);
-            } else if (meets(A.x1, A.y1) && meets(Bl.x2, Bl.y2)) {
+            } else if (ea == 1 && eb == 2) {
                 join(aL, true, bL, false);
                 join(aR, true, bR, false);
-            } else if (meets(A.x2, A.y2) && meets(Bl.x1, Bl.y1)) {
+            } else if (ea == 2 && eb == 1) {
                 join(aL, false, bL, true);
                 join(aR, false, bR, true);
-            } else if (meets(A.x2, A.y2) && meets(Bl.x2, Bl.y2)) {
+            } else if (ea == 2 && eb == 2) {
                 join(aL, false, bR, false);
                 join(aR, false, bL, false);
             }
@@ -326,6 +336,50 @@ TEST_F(RangeOffsets, TheKeptCandidatesGiveTheFullRebuildAtEveryMove)
         const std::vector<Ends> want = FullRebuild(o.HiroiData, S, B, scale, x, y);
         const std::vector<Ends> got = Result(o);
         ASSERT_EQ(got, want) << "move " << move << " at (" << x << ", " << y << ")";
+    }
+}
+
+// Many lines in a small place, as a dense drawing or a fine curve gives:
+// long lines across the others, short ones (some shorter than the reach
+// within which ends join), corners shared by several lines, lines along
+// the axes whose ends lie on the rays of others' probes, and fine
+// polygons, each worked out as the full rebuild does.
+TEST_F(RangeOffsets, ADenseSelectionGivesTheFullRebuild)
+{
+    std::mt19937 rng(171);
+    std::uniform_real_distribution<double> coord(0, 40), unit(0, 1);
+    std::vector<Rdata> figures;
+    for (int i = 0; i < 150; ++i) {
+        const double x = coord(rng), y = coord(rng);
+        switch (i % 5) {
+        case 0: figures.push_back(Line(x, y, coord(rng), coord(rng))); break;
+        case 1: figures.push_back(Line(x, y, x + 0.03 * unit(rng), y + 0.03 * unit(rng))); break;
+        case 2: figures.push_back(Line(std::round(x), std::round(y), std::round(x) + 5, std::round(y))); break;
+        case 3: figures.push_back(Line(std::round(x), std::round(y), std::round(x), std::round(y) + 5)); break;
+        default: figures.push_back(Line(figures.back().x2, figures.back().y2, x, y)); break;
+        }
+    }
+    for (int poly = 0; poly < 3; ++poly) {
+        const double cx = coord(rng), cy = coord(rng), r = 0.5 + 5 * unit(rng);
+        const int n = 40 + 60 * poly;
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * M_PI * k / n, b = 2 * M_PI * (k + 1) / n;
+            figures.push_back(Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
+                                   cy + r * std::sin(b)));
+        }
+    }
+    figures.push_back(Circle(20, 20, 7));
+    std::shuffle(figures.begin(), figures.end(), rng);
+
+    TRenSunpoSenobj o(styles);
+    Take(o, figures);
+    for (int move = 0; move < 12; ++move) {
+        const double S = move < 6 ? 0.5 : 2, scale = 1;
+        const uint8_t B = move % 3 == 2 ? 1 : 0;
+        Settings(S, B);
+        const double x = coord(rng), y = coord(rng);
+        o.Keisan(x, y, 0, 0, 0, scale);
+        ASSERT_EQ(Result(o), FullRebuild(o.HiroiData, S, B, scale, x, y)) << "move " << move;
     }
 }
 
