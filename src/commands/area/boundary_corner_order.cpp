@@ -135,29 +135,32 @@ bool Tskoten_zyunbanobj::Keisan_za(bool handan)
         return false;
 
     // The chain from the first line: each step takes the first unused line
-    // that begins, or failing that ends, where the chain ends now.
+    // that begins, or failing that ends, where the chain ends now. The
+    // lines that can are those with an end near there, found by their ends.
+    NearPointIndex ends(kJoin);
+    for (size_t i = 1; i < S.size(); ++i) {
+        ends.Add(S[i].x1, S[i].y1, i);
+        ends.Add(S[i].x2, S[i].y2, i);
+    }
     DFza2.assign(1, S[0]);
     for (size_t step = 1; step < S.size(); ++step) {
         const Rarray_za cur = DFza2.back();
-        bool taken = false;
-        for (size_t i = 1; i < S.size(); ++i) {
-            Rarray_za& s = S[i];
-            if (Joins(s.x1, s.y1, cur.x2, cur.y2)) {
-                if (s.del_han)
-                    continue;
-            } else if (!(Joins(s.x2, s.y2, cur.x2, cur.y2) && !s.del_han)) {
-                continue;
-            } else {
-                std::swap(s.x1, s.x2);
-                std::swap(s.y1, s.y2);
-            }
-            s.del_han = true;
-            DFza2.push_back(s);
-            taken = true;
+        size_t next = S.size();
+        ends.Near(cur.x2, cur.y2, [&](size_t i) {
+            const Rarray_za& s = S[i];
+            if (i < next && !s.del_han &&
+                (Joins(s.x1, s.y1, cur.x2, cur.y2) || Joins(s.x2, s.y2, cur.x2, cur.y2)))
+                next = i;
+        });
+        if (next == S.size())
             break;
+        Rarray_za& s = S[next];
+        if (!Joins(s.x1, s.y1, cur.x2, cur.y2)) {
+            std::swap(s.x1, s.x2);
+            std::swap(s.y1, s.y2);
         }
-        if (!taken)
-            break;
+        s.del_han = true;
+        DFza2.push_back(s);
     }
     if (!Joins(DFza2.front().x1, DFza2.front().y1, DFza2.back().x2, DFza2.back().y2)) {
         Warn(kUnjoinedLinesMessage);

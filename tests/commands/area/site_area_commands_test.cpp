@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace site_area_commands_test {
@@ -421,6 +423,63 @@ TEST_F(SiteAreaCommands, AnOpenBoundaryWarnsAndGivesAnEmptySiteArea)
     SikichiMen_Hozon(*box);
     EXPECT_EQ(count(), drawn);
     EXPECT_TRUE(store().FCopydata.empty()) << "a table without entries has no figures";
+}
+
+// A site of n sides on a circle of radius 100 mm, drawn in no order and
+// some sides backwards, taken by "座標": its corners are put in order in
+// step with the sides, and the table's area is the polygon's,
+// n/2 R^2 sin(2 pi / n).
+TEST_F(SiteAreaCommands, TheCornersOfABoundaryOfManySidesAreOrderedInStepWithTheSides)
+{
+    RFirstData22.Sikichi_hyouziketa = 4;
+    constexpr double R = 100;
+    const auto boundary = [&](int n) {
+        store().cls();
+        std::vector<Rdata> sides;
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * M_PI * k / n, b = 2 * M_PI * (k + 1) / n;
+            sides.push_back(Line(R * std::cos(a), R * std::sin(a), R * std::cos(b),
+                                 R * std::sin(b)));
+            if (k % 3 == 1) {
+                std::swap(sides.back().x1, sides.back().x2);
+                std::swap(sides.back().y1, sides.back().y2);
+            }
+        }
+        std::shuffle(sides.begin() + 1, sides.end(), std::mt19937(171));
+        store().BeginOperation();
+        for (Rdata& l : sides) {
+            l.flg = FlgMarked;
+            store().data_add(l);
+        }
+    };
+    const auto ordering = [&](int n) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            box->All_Esc(false);
+            boundary(n);
+            const auto t0 = std::chrono::steady_clock::now();
+            sikichi_zayou_sakusei(*box, 3);
+            best = std::min(best, std::chrono::duration<double>(
+                                      std::chrono::steady_clock::now() - t0)
+                                      .count());
+        }
+        return best;
+    };
+    const double few = ordering(4000);
+    const double many = ordering(32000);
+    EXPECT_LT(many, 16 * few) << "32 000 sides " << many << " s, 4 000 sides " << few << " s";
+
+    for (int n : {4000, 32000}) {
+        SCOPED_TRACE(n);
+        box->All_Esc(false);
+        boundary(n);
+        sikichi_zayou_sakusei(*box, 3);
+        ASSERT_NE(site(), nullptr);
+        ASSERT_EQ(site()->SikiZaData.size(), static_cast<size_t>(n));
+        site()->HyouzadataSaku();
+        const double area = n / 2.0 * R * R * std::sin(2 * M_PI / n);
+        EXPECT_NEAR(site()->Goukei.toDouble(), area, 1e-4 * area) << site()->Goukei.toStdString();
+    }
 }
 
 } // namespace site_area_commands_test
