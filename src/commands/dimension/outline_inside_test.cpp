@@ -117,7 +117,7 @@ bool Finite(const TpointDblDbl& s)
 }
 
 // The extent of s across the rays (widened by the room) and along them.
-void Extent(const TpointDblDbl& s, bool acrossY, double& lo, double& hi, double& from,
+void BandExtent(const TpointDblDbl& s, bool acrossY, double& lo, double& hi, double& from,
             double& to)
 {
     const double a1 = acrossY ? s.y1 : s.x1, a2 = acrossY ? s.y2 : s.x2;
@@ -147,7 +147,7 @@ OutlineRays::Bands OutlineRays::File(const std::vector<TpointDblDbl>& segs,
     Bands b;
     double lo0 = HUGE_VAL, hi0 = -HUGE_VAL, covered = 0, lo = 0, hi = 0, from = 0, to = 0;
     for (uint32_t i : finite) {
-        Extent(segs[i], acrossY, lo, hi, from, to);
+        BandExtent(segs[i], acrossY, lo, hi, from, to);
         lo0 = std::min(lo0, lo);
         hi0 = std::max(hi0, hi);
         covered += hi - lo;
@@ -170,7 +170,7 @@ OutlineRays::Bands OutlineRays::File(const std::vector<TpointDblDbl>& segs,
     }
     b.first.assign(size_t{b.count} + 1, 0);
     for (uint32_t i : finite) {
-        Extent(segs[i], acrossY, lo, hi, from, to);
+        BandExtent(segs[i], acrossY, lo, hi, from, to);
         for (uint32_t k = b.band(lo), last = b.band(hi); k <= last; ++k)
             ++b.first[k + 1];
     }
@@ -179,7 +179,7 @@ OutlineRays::Bands OutlineRays::File(const std::vector<TpointDblDbl>& segs,
     b.entries.resize(b.first.back());
     std::vector<uint32_t> next(b.first.begin(), b.first.end() - 1);
     for (uint32_t i : finite) {
-        Extent(segs[i], acrossY, lo, hi, from, to);
+        BandExtent(segs[i], acrossY, lo, hi, from, to);
         for (uint32_t k = b.band(lo), last = b.band(hi); k <= last; ++k)
             b.entries[next[k]++] = {lo, hi, from, to, i};
     }
