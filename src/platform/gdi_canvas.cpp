@@ -247,16 +247,30 @@ bool onGlyphGrid(double v)
     return std::isfinite(v) && std::fabs(v) < 1e7 && v * 64 == std::floor(v * 64);
 }
 
+bool OnPdfPage(const QPainter& p)
+{
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
 // Draws a string's shaped glyphs (positioned from the start of the base
 // line) so that every glyph lands where drawText(QPointF(0, ascent)) puts
-// it: drawText moves the painter's matrix to the base line and maps each
-// glyph's position through it, or, with no turn or scale, adds the
+// it. A PDF page (a printer's) keeps a string's places in 64ths of the
+// painter's units: drawText writes the glyphs under the painter's matrix
+// from the string's start cut to 64ths, and so does the run from there. On
+// an image drawText moves the painter's matrix to the base line and maps
+// each glyph's position through it, or, with no turn or scale, adds the
 // positions to the matrix's offset in 64ths. Answers false, drawing
-// nothing, where that cannot be matched exactly: a device other than an
-// image, a projective matrix, an offset between 64ths, or glyphs too large
-// for the rendered-glyph cache (those are filled from outlines).
+// nothing, where that cannot be matched exactly: another device, a
+// projective matrix, an offset between 64ths, or glyphs too large for the
+// rendered-glyph cache (those are filled from outlines).
 bool drawGlyphsAsText(QPainter& p, const QGlyphRun& run, double ascent, int pixelSize)
 {
+    if (OnPdfPage(p)) {
+        if (!p.deviceTransform().isAffine())
+            return false;
+        p.drawGlyphRun(QPointF(0, std::trunc(ascent * 64) / 64), run);
+        return true;
+    }
     static const bool glyphSizeSet = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE");
     if (glyphSizeSet || !p.device() || p.device()->devType() != QInternal::Image ||
         !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster)
@@ -1728,9 +1742,13 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
     if (textCacheOn_) {
         if (!textCache_)
             textCache_ = std::make_shared<TextLayoutCache>();
-        textCache_->UseResolution(device_->logicalDpiX(), device_->logicalDpiY());
+        textCache_->UseResolution(device_->logicalDpiX(), device_->logicalDpiY(),
+                                  device_->devType());
         CachedTextFace& face = textCache_->Face(font, measurePx);
-        const CachedTextLayout& layout = textCache_->Layout(face, text, device_);
+        // A printer's page is written a letter at a time: a letter shaped
+        // once is not laid out by the toolkit again at every call.
+        const CachedTextLayout& layout =
+            textCache_->Layout(face, text, device_, OnPdfPage(*painter_));
         qf = face.font;
         fmAscent = face.ascent;
         fmDescent = face.descent;

@@ -227,7 +227,8 @@ public:
     void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
     // Writes the text with its cell's top left corner at (x, y), turned by
     // Font.Escapement about that point, in Font.Color; the pen mode does not
-    // apply to text.
+    // apply to text. On an image and on a PDF page a string met before goes
+    // as the glyphs it was shaped into then (SetTextCacheEnabled).
     void TextOut(int x, int y, const QString& text);
     // The same with `shear` (device pixels to device pixels, a text's slant:
     // platform::TextSlantShear) put over the letters once they are placed;

@@ -157,7 +157,7 @@ CachedTextFace& TextLayoutCache::Face(const TFont& f, int pixelSize)
 }
 
 const CachedTextLayout& TextLayoutCache::Layout(CachedTextFace& face, const QString& text,
-                                                const QPaintDevice* device)
+                                                const QPaintDevice* device, bool shapeAnyDevice)
 {
     auto it = face.layouts_.find(text);
     if (it == face.layouts_.end()) {
@@ -172,7 +172,7 @@ const CachedTextLayout& TextLayoutCache::Layout(CachedTextFace& face, const QStr
         ++strings_;
     }
     CachedTextLayout& l = it->second;
-    if (!l.shaped && device && device->devType() == QInternal::Image)
+    if (!l.shaped && device && (shapeAnyDevice || device->devType() == QInternal::Image))
         ShapeString(text, face.font, device, l);
     return l;
 }
@@ -184,13 +184,14 @@ void TextLayoutCache::Clear()
     strings_ = 0;
 }
 
-void TextLayoutCache::UseResolution(int dpiX, int dpiY)
+void TextLayoutCache::UseResolution(int dpiX, int dpiY, int deviceKind)
 {
-    if (dpiX == dpiX_ && dpiY == dpiY_)
+    if (dpiX == dpiX_ && dpiY == dpiY_ && deviceKind == deviceKind_)
         return;
     Clear();
     dpiX_ = dpiX;
     dpiY_ = dpiY;
+    deviceKind_ = deviceKind;
 }
 
 std::size_t TextLayoutCache::FaceCount() const { return faces_->map.size(); }

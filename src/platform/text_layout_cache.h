@@ -33,8 +33,8 @@ struct CachedTextLayout {
     // The string's glyphs as one run, positioned from the start of its base
     // line, when the run draws exactly what QPainter::drawText draws (one
     // item in one font, left to right, no decoration); otherwise `usable` is
-    // false and the string is written through drawText. Shaped only for
-    // images, the one device the run is drawn on.
+    // false and the string is written through drawText. Shaped for images,
+    // and for the other devices where asked.
     bool shaped = false;
     bool usable = false;
     QGlyphRun glyphs;
@@ -69,14 +69,15 @@ public:
     // until the next call of Face or Clear.
     CachedTextFace& Face(const TFont& f, int pixelSize);
     // The layout of `text` in `face`; `device` is the image it will be drawn
-    // on (its resolution chooses the font's engine, as the painter's). The
+    // on (its resolution chooses the font's engine, as the painter's), or,
+    // with `shapeAnyDevice`, whatever device the run will be drawn on. The
     // reference holds until the next call of Layout, Face or Clear.
     const CachedTextLayout& Layout(CachedTextFace& face, const QString& text,
-                                   const QPaintDevice* device);
+                                   const QPaintDevice* device, bool shapeAnyDevice = false);
     void Clear();
-    // The fonts are made for one resolution of the device: another one
-    // empties the cache.
-    void UseResolution(int dpiX, int dpiY);
+    // The fonts are made for one resolution and kind of device (an image, a
+    // printer's page; QPaintDevice::devType): another one empties the cache.
+    void UseResolution(int dpiX, int dpiY, int deviceKind = 0);
     std::size_t FaceCount() const;
 
     std::size_t StringCount() const { return strings_; }
@@ -91,7 +92,7 @@ private:
     struct Faces;
     std::unique_ptr<Faces> faces_;
     std::size_t strings_ = 0;
-    int dpiX_ = 0, dpiY_ = 0;
+    int dpiX_ = 0, dpiY_ = 0, deviceKind_ = 0;
 };
 
 // The Qt font a logical font gives at `pixelSize` pixels.

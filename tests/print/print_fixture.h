@@ -152,8 +152,9 @@ inline QString PdfText(const QString& pdf)
 }
 
 // Page `page` (from 1) rastered at `dpi`, grey unless `colour`, without
-// antialiasing.
-inline QImage PdfRaster(const QString& pdf, int page, int dpi, bool colour = false)
+// antialiasing unless `smooth` (as the tool rasters by default).
+inline QImage PdfRaster(const QString& pdf, int page, int dpi, bool colour = false,
+                        bool smooth = false)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
@@ -162,8 +163,10 @@ inline QImage PdfRaster(const QString& pdf, int page, int dpi, bool colour = fal
                      QStringLiteral("-singlefile")};
     if (!colour)
         args << QStringLiteral("-gray");
-    args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
-         << QStringLiteral("no") << QStringLiteral("-png") << pdf << stem;
+    if (!smooth)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
+             << QStringLiteral("no");
+    args << QStringLiteral("-png") << pdf << stem;
     Poppler(QStringLiteral("pdftoppm"), args);
     return QImage(stem + QStringLiteral(".png"));
 }

@@ -10,9 +10,14 @@
 #include "print/print_text.h"
 #include "support/ink_centres.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace print_text_test {
 
@@ -266,6 +271,159 @@ TEST(TextPrimitive, ASlantPrintsLeaningAboutTheBaseLine)
     const test_support::CentreLine paper = test_support::InkCentres(PdfRaster(pdf.file, 1, 300), true, 0xFFFFFF);
     ASSERT_GT(paper.last - paper.first, 60);
     EXPECT_NEAR(paper.b, -tan15, 0.01);
+}
+
+// The kinds of text the page prints.
+namespace {
+
+struct TextKind {
+    const char* what;
+    const char16_t* str;
+    double angle = 0;
+    int32_t yokotate = 0;
+    double slant = 0;
+    uint16_t haba = 35, takasa = 50;
+    int16_t pitch = 0;
+    bool shadow = false, okime = false, kaiten = false;
+};
+
+const TextKind kTextKinds[] = {
+    {"horizontal", u"ABCDEF ghij 0123"},
+    {"full- and half-width", u"平面図 S=1/100 ｱｲｳｴｵ 図面"},
+    {"pitch", u"間隔ABC字", 0, 0, 0, 35, 50, 12},
+    {"wide letters", u"WIDE幅広", 0, 0, 0, 90, 40},
+    {"narrow letters", u"narrow細長い", 0, 0, 0, 15, 60},
+    {"turned 30", u"回転30°ABC", 30},
+    {"turned 90", u"縦に立つ90", 90},
+    {"turned 187.3", u"逆さ187.3", 187.3},
+    {"vertical", u"縦書きAB12ｱｲ", 0, 32},
+    {"vertical, turned", u"縦書き回転ab", 20, 32},
+    {"slanted", u"斜体SLANT", 0, 0, 15},
+    {"slanted, turned", u"斜め回転xy", 45, 0, -20},
+    {"shadowed", u"影付き文字AB", 0, 0, 0, 35, 50, 0, true},
+    {"inline codes", u"H^d2O x^u2 ^Oa", 0},
+    {"shrink code", u"ABCDEFGH^3"},
+    {"middle dots", u"AB・・・・"},
+    {"bold factor", u"太字ABC", 0, 0, 0, 35, 50, 0, false, true},
+    {"turned page", u"用紙回転AB", 0, 0, 0, 35, 50, 0, false, false, true},
+};
+
+// The kind's style, its sizes times `size`.
+void StyleFor(TcadBox& b, const TextKind& k, double size = 1)
+{
+    Rmoziretu2& s = b.FMyMoziRetu[1];
+    s.Haba = uint16_t(k.haba * size);
+    s.takasa = uint16_t(k.takasa * size);
+    s.Pitch = int16_t(k.pitch * size);
+    b.FpriMoziOkime = k.okime;
+    b.FStrWakuView = k.shadow;
+}
+
+bool PrintKind(TextPage& t, platform::GdiCanvas& canvas, const TextKind& k, double x, double y)
+{
+    const QString str = QString::fromUtf16(k.str);
+    return print::MoziPrint(t.b, x, y, x + 40, y, k.angle, t.text(str), k.yokotate, 1, 0x00A000,
+                            k.shadow ? 0x0000FF : 0, canvas, 0, k.shadow, k.slant);
+}
+
+// Pixels that differ, and by how much at most.
+std::pair<int, int> Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return {-1, -1};
+    int n = 0, most = 0;
+    const QImage A = a.convertToFormat(QImage::Format_RGB32), B = b.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < A.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(A.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(B.constScanLine(y));
+        for (int x = 0; x < A.width(); ++x)
+            if (pa[x] != pb[x]) {
+                ++n;
+                most = std::max({most, std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                 std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                 std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+            }
+    }
+    return {n, most};
+}
+
+} // namespace
+
+// Texts of every kind, their letters laid out by the toolkit at each call
+// (the canvas keeping no shapes) and shaped once for all the letters the
+// page writes: the same pixels on the page image, at sizes drawn from the
+// toolkit's rendered glyphs (1.5 mm, 35 pixels) and from outlines (5 mm);
+// the same pixels from the PDF file rastered, on sheets whose printable
+// area starts at a fraction of a point and at whole points, at resolutions
+// whose pixel edges fall on the printer's; the same text read from it.
+TEST(TextPrimitive, LettersShapedOncePrintAsLaidOutAtEachCall)
+{
+    for (const double size : {0.3, 1.0})
+        for (const TextKind& k : kTextKinds) {
+            SCOPED_TRACE(k.what);
+            SCOPED_TRACE(size);
+            QImage pages[2];
+            for (const bool shapedOnce : {false, true}) {
+                TextPage t;
+                StyleFor(t.b, k, size);
+                t.b.FPrintKaiten = k.kaiten;
+                t.pc.place(0, 0);
+                PageImage page(int(60 * kPmm), int(40 * kPmm));
+                page.canvas.SetTextCacheEnabled(shapedOnce);
+                ASSERT_TRUE(PrintKind(t, page.canvas, k, 5, 15));
+                pages[shapedOnce] = page.image;
+            }
+            QImage white(pages[0].size(), pages[0].format());
+            white.fill(0xFFFFFFFFu);
+            ASSERT_GT(Differences(pages[0], white).first, 300) << "the text printed";
+            EXPECT_TRUE(pages[1] == pages[0])
+                << Differences(pages[0], pages[1]).first << " pixels differ";
+        }
+
+    QImageReader::setAllocationLimit(1024);
+    struct Sheet {
+        QPageSize::PageSizeId size;
+        bool landscape;
+        double margin;
+    };
+    for (const Sheet sheet : {Sheet{QPageSize::A4, false, 10}, Sheet{QPageSize::A3, true, 0},
+                              Sheet{QPageSize::A4, false, 7.3}}) {
+        SCOPED_TRACE(sheet.margin);
+        QString files[2];
+        std::unique_ptr<PdfPrinter> pdfs[2];
+        for (const bool shapedOnce : {false, true}) {
+            pdfs[shapedOnce] = std::make_unique<PdfPrinter>();
+            PdfPrinter& pdf = *pdfs[shapedOnce];
+            pdf.printer.SetPageSize(QPageSize(sheet.size));
+            pdf.printer.SetLandscape(sheet.landscape);
+            pdf.printer.SetMargins(QMarginsF(sheet.margin, sheet.margin, sheet.margin, sheet.margin));
+            TextPage t;
+            pdf.setUp(t.b);
+            t.pc.place(0, 0);
+            ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("RyCAD")));
+            pdf.printer.Canvas().SetTextCacheEnabled(shapedOnce);
+            int i = 0;
+            for (const TextKind& k : kTextKinds) {
+                if (k.kaiten)
+                    continue;
+                StyleFor(t.b, k);
+                ASSERT_TRUE(PrintKind(t, pdf.printer.Canvas(), k, 15 + (i % 3) * 62, 180 - (i / 3) * 33))
+                    << k.what;
+                ++i;
+            }
+            ASSERT_TRUE(pdf.printer.EndDoc());
+            files[shapedOnce] = pdf.file;
+        }
+        const QString text = PdfText(files[0]);
+        EXPECT_TRUE(text.contains(QStringLiteral(u"平面図 S=1/100 ｱｲｳｴｵ 図面"))) << text.toStdString();
+        EXPECT_EQ(PdfText(files[1]), text);
+        for (const auto& [dpi, smooth] : {std::pair{600, true}, {300, false}, {150, true}}) {
+            SCOPED_TRACE(dpi);
+            const std::pair<int, int> d = Differences(PdfRaster(files[0], 1, dpi, false, smooth),
+                                                      PdfRaster(files[1], 1, dpi, false, smooth));
+            EXPECT_EQ(d.first, 0) << "pixels differ, by at most " << d.second;
+        }
+    }
 }
 
 } // namespace print_text_test

@@ -13,7 +13,9 @@
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -200,13 +202,18 @@ TEST_F(TextCacheTest, WhichStringsAreDrawnFromTheirGlyphs)
         EXPECT_EQ(l.usable, c.glyphs) << QString::fromUtf16(c.text).toStdString() << c.strike;
         EXPECT_TRUE(l.shaped);
     }
-    // On a device other than an image the glyphs are not worked out.
+    // On a device other than an image the glyphs are not worked out unless
+    // asked for (a PDF page's).
     f.StrikeOut = false;
     QImage* none = nullptr;
     const platform::CachedTextLayout& l = cache.Layout(cache.Face(f, 13), QStringLiteral("字"), none);
     EXPECT_FALSE(l.shaped);
     EXPECT_FALSE(l.usable);
     EXPECT_TRUE(cache.Layout(cache.Face(f, 13), QStringLiteral("字"), &img).usable);
+    QBuffer bytes;
+    QPdfWriter page(&bytes);
+    EXPECT_FALSE(cache.Layout(cache.Face(f, 14), QStringLiteral("字"), &page).shaped);
+    EXPECT_TRUE(cache.Layout(cache.Face(f, 14), QStringLiteral("字"), &page, true).usable);
 }
 
 TEST_F(TextCacheTest, BoundedAndEmptiedWhenTheResolutionChanges)
@@ -237,6 +244,12 @@ TEST_F(TextCacheTest, BoundedAndEmptiedWhenTheResolutionChanges)
     cache.UseResolution(96, 96);
     EXPECT_GT(cache.FaceCount(), 0u);
     cache.UseResolution(600, 600);
+    EXPECT_EQ(cache.FaceCount(), 0u);
+    // A printer's page of the same resolution takes fonts of its own.
+    cache.Face(f, 12);
+    cache.UseResolution(600, 600, QInternal::Image);
+    cache.Face(f, 12);
+    cache.UseResolution(600, 600, QInternal::Printer);
     EXPECT_EQ(cache.FaceCount(), 0u);
 }
 
