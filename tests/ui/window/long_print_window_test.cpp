@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -157,11 +158,11 @@ struct LongPrintTest : filetest::FileWindowTest {
     }
 };
 
-// The print of yesterday, a mebibyte, where the PDF goes.
-QByteArray PutPrintOfYesterday(const QString& pdf)
+// The print of yesterday, a mebibyte or `bytes` long, where the PDF goes.
+QByteArray PutPrintOfYesterday(const QString& pdf, qint64 bytes = 1 << 20)
 {
     QByteArray before("%PDF-1.4 the print of yesterday\n");
-    before.append(QByteArray(1 << 20, 'y'));
+    before.append(QByteArray(std::max<qint64>(bytes - before.size(), 0), 'y'));
     QFile old(pdf);
     if (!old.open(QIODevice::WriteOnly) || old.write(before) != before.size())
         return {};
@@ -316,20 +317,27 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     EXPECT_EQ(printwindow::ShownProgress(), nullptr);
 }
 
-// A disk that fills while the page is written (a file stops growing a
-// little past the mebibyte there before, where the print takes more): the
-// print fails with the system's reason, the
-// print of yesterday stays byte for byte and nothing is left beside it.
+// A disk that fills while the page is written (a file stops growing half
+// way between the print of yesterday, half as large as the print, and the
+// print's own size, as that print shows where the disk has room): the print
+// fails with the system's reason, the print of yesterday stays byte for
+// byte and nothing is left beside it.
 TEST_F(LongPrintTest, APrintOntoAFullDiskFailsAndKeepsTheFileThereBefore)
 {
     makeWindow();
     placeFrameOverALargeDrawing(100000);
     if (HasFatalFailure())
         return;
-    const QByteArray before = PutPrintOfYesterday(pdf);
+    printToItsEnd();
+    ASSERT_EQ(panel->Job(), nullptr);
+    settle();
+    ASSERT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    const qint64 whole = QFileInfo(pdf).size();
+    ASSERT_GT(whole, 1 << 18) << "a print large enough to be cut short";
+    const QByteArray before = PutPrintOfYesterday(pdf, whole / 2);
     ASSERT_FALSE(before.isEmpty());
     {
-        const testsupport::FileSizeLimit full(before.size() + (1 << 16));
+        const testsupport::FileSizeLimit full(before.size() + (whole - before.size()) / 2);
         printToItsEnd();
         ASSERT_EQ(panel->Job(), nullptr);
     }
