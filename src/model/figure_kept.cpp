@@ -34,15 +34,7 @@ void WriteName(platform::ByteWriter& w, const QString& name)
 bool ReadName(platform::ByteReader& rd, QString& name)
 {
     uint16_t units = 0;
-    if (!rd.u16(units) || units > kMostFontUnits || !rd.need(size_t(units) * 2))
-        return false;
-    name.resize(units);
-    for (QChar& c : name) {
-        uint16_t u = 0;
-        rd.u16(u);
-        c = QChar(u);
-    }
-    return true;
+    return rd.u16(units) && units <= kMostFontUnits && rd.utf16Text(size_t(units) * 2, name);
 }
 
 enum : uint8_t {
