@@ -25,6 +25,7 @@
 
 #include "bench_app.h"
 #include "fitted_view.h"
+#include "printable_frame.h"
 #include "open_peak_memory.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "canvas/canvas_services.h"
@@ -82,13 +83,7 @@ struct Fixture {
     int textHeight = 0;
 };
 
-void SetUpPrinter(platform::TNkPrinter& p, const QString& file)
-{
-    p.SetPdfFile(file);
-    p.SetResolution(600);
-    p.SetPageSize(QPageSize(QPageSize::A4));
-    p.SetMargins(QMarginsF(10, 10, 10, 10));
-}
+void SetUpPrinter(platform::TNkPrinter& p, const QString& file) { SetUpA4Printer(p, file); }
 
 // The printer on the paper of the drawing's sheet, across when it is wider.
 void SetUpSheetPrinter(platform::TNkPrinter& p, const Rpapa& sheet, const QString& file)
@@ -107,14 +102,7 @@ std::unique_ptr<Fixture> Framed(void (*setUp)(platform::TNkPrinter&, const QStri
     auto f = std::make_unique<Fixture>();
     print::RegisterPrintPrimitives(f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services);
-    TcadBox& b = *f->box;
-    platform::TNkPrinter probe;
-    setUp(probe, f->dir.filePath(QStringLiteral("probe.pdf")));
-    const QSize mm10 = probe.MMPageExtent();
-    print::PrintSet(b, 600, 600, mm10.width() / 10.0, mm10.height() / 10.0, 1,
-                    probe.PageExtent().height());
-    b.SunPo.P_kiten = 2;
-    PrintWaku_Keisan(b, b.Pleft_x, b.Pleft_y, b.PRight_x, b.PRight_y);
+    FrameThePrintableArea(*f->box, setUp, f->dir.filePath(QStringLiteral("probe.pdf")));
     return f;
 }
 

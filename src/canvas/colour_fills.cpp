@@ -16,6 +16,7 @@
 #include "model/picture.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QPainterPath>
 
@@ -382,13 +383,26 @@ public:
     template <class Paint>
     void run(Paint&& paint)
     {
+        runUntil(paint, QDeadlineTimer(QDeadlineTimer::Forever));
+    }
+
+    // The same from where the last call stopped, region by region until
+    // `until` has passed (one region at least); true when the list is done.
+    template <class Paint>
+    bool runUntil(Paint&& paint, const QDeadlineTimer& until)
+    {
         const TIronuriList& list = box_.MyDraw1->Fironuri;
-        uint32_t current = 0;
         bool first = true;
         bool mapped = true;
+        bool painted = false;
         double lx = 0, ly = 0, hx = 0, hy = 0;
         QPolygon points;
-        for (const Rironuri& v : list) {
+        for (; at_ < list.size(); ++at_) {
+            // A region is never left half-walked: the next call begins at
+            // the vertex after a closing one.
+            if (painted && first && until.hasExpired())
+                return false;
+            const Rironuri& v = list[at_];
             double x = v.x, y = v.y;
             if (target_ == FillPrint)
                 turn_.point(x, y);
@@ -406,13 +420,14 @@ public:
                 ly = std::min(ly, y);
                 hy = std::max(hy, y);
             }
-            if (v.iro_no == current)
+            if (v.iro_no == current_)
                 continue;
             if (mapped)
                 if (std::optional<RegionFill> f = region(v, points, lx, ly, hx, hy))
                     paint(*f);
+            painted = true;
             points.clear();
-            current = v.iro_no;
+            current_ = v.iro_no;
             test_.cls();
             first = true;
             mapped = true;
@@ -420,6 +435,7 @@ public:
         if (zoomLimitHit_)
             box_.services.prompt().Gamen_Msg(box_, QString::fromUtf16(kFillZoomLimitPrompt),
                                              false);
+        return true;
     }
 
 private:
@@ -432,6 +448,8 @@ private:
     PrintFrameTurn turn_;
     BrushLay lay_;
     bool zoomLimitHit_ = false;
+    size_t at_ = 0;        // the next vertex to walk
+    uint32_t current_ = 0; // the region number of the open region
 
     // A pattern cell of 8 screen pixels is as large on paper as on the
     // screen: the printer's pixels a millimetre over the screen's. The
@@ -604,13 +622,24 @@ bool Opaque(const platform::TBrush& b)
 // surface gets polygons filled with the brushes themselves, so a pattern
 // stays a pattern and a page of fills stays small. The background colour
 // is left out, as the surface's own.
+//
+// A fill meets only the pieces near it: the pieces are found through square
+// cells of the surface. The path operations grow with the pieces' sizes, so
+// their work is counted, and past a share of the fills' own size the pieces
+// give up for a picture, whose cost follows the surface.
 class FillPieces {
 public:
-    explicit FillPieces(TColor background) : background_(background) {}
+    FillPieces(TColor background, QRect surface)
+        : background_(background), surface_(surface.isEmpty() ? QRect(0, 0, 1, 1) : surface)
+    {
+        columns_ = (surface_.width() + kCell - 1) / kCell;
+        rows_ = (surface_.height() + kCell - 1) / kCell;
+        cells_.resize(size_t(columns_) * size_t(rows_));
+    }
 
-    // False when the pen mode cannot be worked out on the pieces: hollow
+    // False when the pen mode cannot be worked out on the pieces (hollow
     // paint over a region of another kind than solid combines with its
-    // pixels.
+    // pixels), or when the pieces have cost more than their fills are worth.
     bool add(const QPolygon& points, const platform::TBrush& brush, platform::TPenMode mode)
     {
         QPainterPath region;
@@ -618,21 +647,32 @@ public:
         region.addPolygon(QPolygonF(points));
         region.closeSubpath();
         const QRectF bounds = region.boundingRect();
+        allowance_ += kWorkPerVertex * (uint64_t(points.size()) + 1);
         const bool combined = brush.Style == platform::bsSolid && mode != platform::pmCopy;
+        const std::vector<size_t> near = nearby(bounds);
         if (!combined) {
             if (Opaque(brush))
-                for (Piece& p : pieces_)
-                    if (p.bounds.intersects(bounds))
-                        p.set(p.path.subtracted(region));
-            pieces_.push_back(Piece(region, brush));
+                for (size_t k : near) {
+                    Piece& p = pieces_[k];
+                    if (!p.bounds.intersects(bounds))
+                        continue;
+                    if (!afford(p.path, region))
+                        return false;
+                    p.set(p.path.subtracted(region));
+                    drop(k);
+                }
+            put(Piece(region, brush));
         } else {
             // NOT-XOR is XOR with the inverted colour.
             const TColor key = mode == platform::pmNotXor ? brush.Color ^ 0xFFFFFF : brush.Color;
             QPainterPath rest = region;
             std::vector<Piece> met;
-            for (Piece& p : pieces_) {
+            for (size_t k : near) {
+                Piece& p = pieces_[k];
                 if (!p.bounds.intersects(bounds))
                     continue;
+                if (!afford(p.path, region) || !afford(rest, region))
+                    return false;
                 const QPainterPath both = p.path.intersected(region);
                 if (!HasArea(both))
                     continue;
@@ -641,24 +681,29 @@ public:
                 met.push_back(
                     Piece(both, platform::TBrush(p.brush.Color ^ key, platform::bsSolid)));
                 p.set(p.path.subtracted(region));
+                drop(k);
                 rest = rest.subtracted(both);
             }
             met.push_back(Piece(rest, platform::TBrush(background_ ^ key, platform::bsSolid)));
             for (Piece& p : met)
-                pieces_.push_back(std::move(p));
+                put(std::move(p));
         }
-        std::erase_if(pieces_, [](const Piece& p) { return !HasArea(p.path); });
         return true;
     }
 
-    void paint(platform::GdiCanvas& canvas) const
+    // Paints the pieces from `at` on until `until` has passed (one at
+    // least); true when all are painted.
+    bool paint(platform::GdiCanvas& canvas, size_t& at, const QDeadlineTimer& until) const
     {
         const platform::TBrush keptBrush = canvas.Brush;
         const platform::TPen keptPen = canvas.Pen;
         canvas.Pen.Style = platform::psClear;
         canvas.Pen.Mode = platform::pmCopy;
         const QRgb background = Argb(background_);
-        for (const Piece& p : pieces_) {
+        for (bool begun = false; at < pieces_.size() && !(begun && until.hasExpired()); begun = true) {
+            const Piece& p = pieces_[at++];
+            if (p.gone)
+                continue;
             platform::TBrush b = p.brush;
             if (b.Style == platform::bsSolid && b.Color == background_)
                 continue;
@@ -676,6 +721,7 @@ public:
         }
         canvas.Brush = keptBrush;
         canvas.Pen = keptPen;
+        return at >= pieces_.size();
     }
 
 private:
@@ -689,71 +735,210 @@ private:
         QPainterPath path;
         QRectF bounds;
         platform::TBrush brush;
+        bool gone = false; // left without area: painted no more, met no more
     };
-    std::vector<Piece> pieces_;
-    TColor background_;
-};
 
-// The pass on a surface without raster operations composed as a picture of
-// the background with the pen modes, then laid on the surface with the
-// background left out: where hollow paint meets a region of another kind.
-void DrawComposedPicture(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart,
-                         TColor background)
-{
-    // The part of the surface the regions can reach.
-    QRect area;
+    static constexpr int kCell = 256; // surface pixels a cell's side
+    // What the path operations may cost together, in the elements of their
+    // paths, for each vertex of the fills: some six times what a plan of
+    // outlines each overlapping its neighbours takes (about 22), far short
+    // of a pile of outlines crossing each other, which the picture takes at
+    // the cost of the surface.
+    static constexpr uint64_t kWorkPerVertex = 128;
+
+    std::vector<Piece> pieces_;
+    std::vector<std::vector<size_t>> cells_; // the pieces whose bounds reach a cell
+    std::vector<uint32_t> seen_;             // the last look-up that found a piece
+    uint32_t lookUp_ = 0;
+    TColor background_;
+    QRect surface_;
+    int columns_ = 1, rows_ = 1;
+    uint64_t allowance_ = 1u << 20, work_ = 0;
+
+    // The cells a box reaches, clamped to the surface: boxes that meet
+    // reach a cell in common, wherever they lie.
+    QRect cellsOf(const QRectF& r) const
     {
-        FillPass measure(box, target, printPart, true);
-        measure.run([&](const RegionFill& f) { area |= f.points.boundingRect(); });
+        auto cell = [](double v, int origin, int count) {
+            const double c = std::floor((v - origin) / kCell);
+            return int(std::clamp(c, 0.0, double(count - 1)));
+        };
+        return QRect(QPoint(cell(r.left(), surface_.left(), columns_),
+                            cell(r.top(), surface_.top(), rows_)),
+                     QPoint(cell(r.right(), surface_.left(), columns_),
+                            cell(r.bottom(), surface_.top(), rows_)));
     }
-    area &= QRect(0, 0, canvas.width(), canvas.height());
-    if (area.isEmpty())
-        return;
-    QImage layer(area.size(), QImage::Format_RGB32);
-    if (layer.isNull())
-        return;
-    const QRgb bg = platform::TColorToRgb(background);
-    layer.fill(bg);
+
+    // The pieces whose cells a box reaches, in the pieces' order.
+    std::vector<size_t> nearby(const QRectF& bounds)
     {
-        platform::GdiCanvas composer(&layer);
-        FillPass pass(box, target, printPart, true, area.topLeft());
-        pass.run([&](const RegionFill& f) { FillRegionGdi(composer, f, false, pass.lay()); });
+        std::vector<size_t> found;
+        ++lookUp_;
+        const QRect c = cellsOf(bounds);
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                for (size_t k : cells_[size_t(y) * size_t(columns_) + size_t(x)])
+                    if (!pieces_[k].gone && seen_[k] != lookUp_) {
+                        seen_[k] = lookUp_;
+                        found.push_back(k);
+                    }
+        std::sort(found.begin(), found.end());
+        return found;
     }
-    layer = layer.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < layer.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
-            if ((line[x] & 0xFFFFFFu) == (bg & 0xFFFFFFu))
-                line[x] = 0;
+
+    void put(Piece p)
+    {
+        if (!HasArea(p.path))
+            return;
+        const size_t k = pieces_.size();
+        const QRect c = cellsOf(p.bounds);
+        pieces_.push_back(std::move(p));
+        seen_.push_back(0);
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                cells_[size_t(y) * size_t(columns_) + size_t(x)].push_back(k);
     }
-    const platform::TCopyMode keptMode = canvas.CopyMode;
-    canvas.CopyMode = platform::cmSrcCopy;
-    canvas.StretchDraw(area.left(), area.top(), area.left() + area.width(),
-                       area.top() + area.height(), layer);
-    canvas.CopyMode = keptMode;
-}
+
+    // A piece cut away to nothing goes (it stays in its cells, passed over).
+    void drop(size_t k)
+    {
+        Piece& p = pieces_[k];
+        if (!HasArea(p.path)) {
+            p.gone = true;
+            p.path = QPainterPath();
+        }
+    }
+
+    bool afford(const QPainterPath& a, const QPainterPath& b)
+    {
+        work_ += uint64_t(a.elementCount()) + uint64_t(b.elementCount());
+        return work_ <= allowance_;
+    }
+};
 
 // The pass on a surface without raster operations (a printer page, the
 // picture of a metafile): the same result as on a raster surface of the
-// background, which is left out.
-void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
-{
-    const TColor background = target == FillPrint ? platform::clWhite : box.Color;
-    FillPieces pieces(background);
-    bool worked = true;
-    FillPass pass(box, target, printPart, true);
-    pass.run([&](const RegionFill& f) {
-        if (!worked)
+// background, which is left out. Composed as pieces, or, where hollow paint
+// meets a region of another kind or the pieces cost too much, as a picture
+// of the background with the pen modes laid on the surface in bands, with
+// the background left out. In steps, so that a print goes on answering.
+class ComposedFills {
+public:
+    ComposedFills(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+        : box_(box), canvas_(canvas), target_(target), part_(printPart),
+          background_(target == FillPrint ? platform::clWhite : box.Color),
+          pieces_(background_, QRect(0, 0, canvas.width(), canvas.height())),
+          pass_(box, target, printPart, true)
+    {
+    }
+
+    // Works until `until` has passed (a step at least); true when done.
+    bool step(const QDeadlineTimer& until)
+    {
+        for (bool begun = false; stage_ != Stage::Done && !(begun && until.hasExpired()); begun = true) {
+            switch (stage_) {
+            case Stage::Pieces: {
+                bool worked = true;
+                const bool walked = pass_.runUntil(
+                    [&](const RegionFill& f) {
+                        if (!worked)
+                            return;
+                        if (const std::optional<platform::TBrush> b = FillBrush(
+                                f.left, f.bottom, f.right, f.top, f.colour1, f.colour2, f.kind,
+                                f.houkou, f.path, false, pass_.lay()))
+                            worked = pieces_.add(f.points, *b, f.mode);
+                    },
+                    until);
+                if (!worked)
+                    stage_ = Stage::PictureArea;
+                else if (walked)
+                    stage_ = Stage::Paint;
+                break;
+            }
+            case Stage::Paint:
+                if (pieces_.paint(canvas_, painted_, until))
+                    stage_ = Stage::Done;
+                break;
+            case Stage::PictureArea:
+                measure();
+                break;
+            case Stage::PictureBands:
+                band();
+                break;
+            case Stage::Done: break;
+            }
+        }
+        return stage_ == Stage::Done;
+    }
+
+private:
+    enum class Stage { Pieces, Paint, PictureArea, PictureBands, Done };
+    // A band of the picture holds at most this many pixels (16 MB).
+    static constexpr int64_t kBandPixels = int64_t(1) << 22;
+
+    TcadBox& box_;
+    platform::GdiCanvas& canvas_;
+    int target_, part_;
+    TColor background_;
+    FillPieces pieces_;
+    FillPass pass_;
+    Stage stage_ = Stage::Pieces;
+    size_t painted_ = 0;
+    QRect area_; // the part of the surface the regions reach
+    int bandTop_ = 0;
+
+    void measure()
+    {
+        FillPass measure(box_, target_, part_, true);
+        measure.run([&](const RegionFill& f) { area_ |= f.points.boundingRect(); });
+        area_ &= QRect(0, 0, canvas_.width(), canvas_.height());
+        bandTop_ = area_.top();
+        stage_ = area_.isEmpty() ? Stage::Done : Stage::PictureBands;
+    }
+
+    void band()
+    {
+        const int rows =
+            int(std::clamp<int64_t>(kBandPixels / std::max(1, area_.width()), 1, area_.height()));
+        const QRect band(area_.left(), bandTop_, area_.width(),
+                         std::min(rows, area_.bottom() + 1 - bandTop_));
+        bandTop_ = band.bottom() + 1;
+        if (bandTop_ > area_.bottom())
+            stage_ = Stage::Done;
+        QImage layer(band.size(), QImage::Format_RGB32);
+        if (layer.isNull())
             return;
-        if (const std::optional<platform::TBrush> b =
-                FillBrush(f.left, f.bottom, f.right, f.top, f.colour1, f.colour2, f.kind,
-                          f.houkou, f.path, false, pass.lay()))
-            worked = pieces.add(f.points, *b, f.mode);
-    });
-    if (worked)
-        pieces.paint(canvas);
-    else
-        DrawComposedPicture(box, canvas, target, printPart, background);
+        const QRgb bg = platform::TColorToRgb(background_);
+        layer.fill(bg);
+        {
+            platform::GdiCanvas composer(&layer);
+            const QRect inLayer(QPoint(0, 0), band.size());
+            FillPass pass(box_, target_, part_, true, band.topLeft());
+            pass.run([&](const RegionFill& f) {
+                if (f.points.boundingRect().intersects(inLayer))
+                    FillRegionGdi(composer, f, false, pass.lay());
+            });
+        }
+        layer = layer.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            for (int x = 0; x < layer.width(); ++x)
+                if ((line[x] & 0xFFFFFFu) == (bg & 0xFFFFFFu))
+                    line[x] = 0;
+        }
+        const platform::TCopyMode keptMode = canvas_.CopyMode;
+        canvas_.CopyMode = platform::cmSrcCopy;
+        canvas_.StretchDraw(band.left(), band.top(), band.left() + band.width(),
+                            band.top() + band.height(), layer);
+        canvas_.CopyMode = keptMode;
+    }
+};
+
+void FinishFills(TcadBox& box, platform::GdiCanvas& canvas)
+{
+    canvas.Pen.Mode = platform::pmCopy;
+    canvas.Pen.Style = platform::psClear;
+    canvas.Brush = platform::TBrush(box.Color, platform::bsClear);
 }
 
 } // namespace
@@ -840,14 +1025,29 @@ void Ironuri_Draw(TcadBox& box, platform::GdiCanvas& canvas, int target, int pri
         return;
     }
     if (target != FillScreen && !canvas.HasRasterOps()) {
-        DrawComposed(box, canvas, target, printPart);
+        ComposedFills(box, canvas, target, printPart).step(QDeadlineTimer(QDeadlineTimer::Forever));
     } else {
         FillPass pass(box, target, printPart, true);
         pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, false, pass.lay()); });
     }
-    canvas.Pen.Mode = platform::pmCopy;
-    canvas.Pen.Style = platform::psClear;
-    canvas.Brush = platform::TBrush(box.Color, platform::bsClear);
+    FinishFills(box, canvas);
+}
+
+std::function<bool(const QDeadlineTimer&)> Ironuri_Steps(TcadBox& box, platform::GdiCanvas& canvas,
+                                                         int target, int printPart)
+{
+    if (box.MyDraw1->Fironuri.empty() || canvas.HasRasterOps())
+        return [&box, &canvas, target, printPart](const QDeadlineTimer&) {
+            Ironuri_Draw(box, canvas, target, printPart);
+            return true;
+        };
+    auto fills = std::make_shared<ComposedFills>(box, canvas, target, printPart);
+    return [fills, &box, &canvas](const QDeadlineTimer& until) {
+        if (!fills->step(until))
+            return false;
+        FinishFills(box, canvas);
+        return true;
+    };
 }
 
 void Ironuri_Draw2(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)

@@ -12,6 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+class QDeadlineTimer;
 
 class TcadBox;
 
@@ -44,6 +47,11 @@ const std::array<uint8_t, 8>& FillHatchPattern(int style);
 // Every region on a GDI canvas (target as above; printPart goes to the
 // printer mapping). On the screen in the outline check only the outlines.
 void Ironuri_Draw(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart);
+// The same on paper or in a metafile in steps: each call works until the
+// deadline has passed, true when every region is on the canvas. The canvas
+// and the box outlive the steps.
+std::function<bool(const QDeadlineTimer&)> Ironuri_Steps(TcadBox& box, platform::GdiCanvas& canvas,
+                                                         int target, int printPart);
 // The Direct2D redraw's part on the GDI canvas: texture and hatch fills.
 void Ironuri_Draw2(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart);
 // The Direct2D redraw's part on its own canvas: solid and gradient fills, or

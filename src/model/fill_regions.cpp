@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -28,6 +31,107 @@ struct Candidate {
     uint8_t glp = 0, lay = 0;
     Tpointdbl a{}, b{}; // a line's start and end
     size_t points = 0;  // an arc's points in `arcs`
+};
+
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+bool Finite(Tpointdbl p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// The two ends by which a candidate continues a chain; a whole circle or
+// ellipse continues none.
+std::array<Tpointdbl, 2> EndsOf(const Candidate& c, const std::vector<ArcPoints>& arcs)
+{
+    if (!c.arc)
+        return {c.a, c.b};
+    const ArcPoints& pts = arcs[c.points];
+    return {pts.front(), pts.back()};
+}
+
+// The candidates' ends in square cells, so that the candidates meeting a
+// chain's end are looked for among those near it rather than among all.
+// Whether two points meet stays FillPointsMeet's to say: a cell is twice the
+// farthest two meeting coordinates can lie apart anywhere in the drawing, so
+// every candidate that meets a point has an end in the point's cell or in
+// one of its eight neighbours.
+class EndCells {
+public:
+    void build(const std::vector<Candidate>& cands, const std::vector<ArcPoints>& arcs)
+    {
+        double largest = 0;
+        for (const Candidate& c : cands)
+            if (!c.full)
+                for (const Tpointdbl& p : EndsOf(c, arcs))
+                    if (Finite(p))
+                        largest = std::max({largest, std::abs(p.x), std::abs(p.y)});
+        side_ = 2 * std::max(kMeetRatio * largest, kMeetFloor);
+        for (size_t k = 0; k < cands.size(); ++k) {
+            if (cands[k].full)
+                continue;
+            uint64_t last = 0;
+            bool any = false;
+            for (const Tpointdbl& p : EndsOf(cands[k], arcs)) {
+                if (!Finite(p))
+                    continue; // a coordinate that is no number meets nothing
+                const uint64_t key = keyOf(cellOf(p.x), cellOf(p.y));
+                if (any && key == last)
+                    continue;
+                cells_[key].members.push_back(k);
+                last = key;
+                any = true;
+            }
+        }
+    }
+
+    // The first remaining candidate, in the candidates' order, with an end
+    // meeting p; kNone when there is none.
+    size_t firstMeeting(Tpointdbl p, const std::vector<Candidate>& cands,
+                        const std::vector<ArcPoints>& arcs, const std::vector<bool>& removed)
+    {
+        if (!Finite(p))
+            return kNone;
+        const int64_t cx = cellOf(p.x), cy = cellOf(p.y);
+        size_t best = kNone;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = cells_.find(keyOf(cx + dx, cy + dy));
+                if (it == cells_.end())
+                    continue;
+                Cell& cell = it->second;
+                // Candidates leave the list mostly in their order: the taken
+                // ones at the front of a cell are passed once for all.
+                while (cell.front < cell.members.size() && removed[cell.members[cell.front]])
+                    ++cell.front;
+                for (size_t i = cell.front; i < cell.members.size(); ++i) {
+                    const size_t k = cell.members[i];
+                    if (k >= best)
+                        break;
+                    if (removed[k])
+                        continue;
+                    const std::array<Tpointdbl, 2> ends = EndsOf(cands[k], arcs);
+                    if (FillPointsMeet(p, ends[0]) || FillPointsMeet(p, ends[1])) {
+                        best = k;
+                        break;
+                    }
+                }
+            }
+        return best;
+    }
+
+private:
+    struct Cell {
+        std::vector<size_t> members; // candidates in their order
+        size_t front = 0;            // those before it are all taken
+    };
+    std::unordered_map<uint64_t, Cell> cells_;
+    double side_ = 1;
+
+    // Within a few thousand of zero: no coordinate is farther from zero
+    // than 1 / (2 kMeetRatio) cells.
+    int64_t cellOf(double v) const { return int64_t(std::floor(v / side_)); }
+    static uint64_t keyOf(int64_t x, int64_t y)
+    {
+        return (uint64_t(uint32_t(int32_t(x))) << 32) | uint32_t(int32_t(y));
+    }
 };
 
 class RegionBuilder {
@@ -63,6 +167,8 @@ public:
         }
         next_[head_] = n == 0 ? n : 0;
         prev_[head_] = n == 0 ? n : n - 1;
+        removed_.assign(n, false);
+        ends_.build(cands_, arcs_);
 
         while (next_[head_] != head_)
             chain();
@@ -75,6 +181,8 @@ private:
     std::vector<Candidate> cands_;
     std::vector<ArcPoints> arcs_;
     std::vector<size_t> next_, prev_;
+    std::vector<bool> removed_;
+    EndCells ends_;
     size_t head_ = 0;
     uint32_t region_ = 0;
     size_t chainFirst_ = 0; // where the running chain's vertices begin
@@ -102,6 +210,7 @@ private:
 
     void remove(size_t k)
     {
+        removed_[k] = true;
         next_[prev_[k]] = next_[k];
         prev_[next_[k]] = prev_[k];
     }
@@ -150,12 +259,11 @@ private:
     // when the chain is closed or none continues it.
     bool extend()
     {
-        for (size_t k = next_[head_]; k != head_; k = next_[k]) {
+        const size_t k = ends_.firstMeeting(chainEnd_, cands_, arcs_, removed_);
+        if (k != kNone) {
             const Candidate& c = cands_[k];
             if (!c.arc) {
                 const bool forward = FillPointsMeet(chainEnd_, c.a);
-                if (!forward && !FillPointsMeet(chainEnd_, c.b))
-                    continue;
                 const Tpointdbl far = forward ? c.b : c.a;
                 remove(k);
                 if (FillPointsMeet(chainStart_, far)) {
@@ -166,12 +274,8 @@ private:
                 chainEnd_ = far;
                 return true;
             }
-            if (c.full)
-                continue;
             const ArcPoints& pts = arcs_[c.points];
             const bool forward = FillPointsMeet(chainEnd_, pts.front());
-            if (!forward && !FillPointsMeet(chainEnd_, pts.back()))
-                continue;
             remove(k);
             auto at = [&](size_t i) { return forward ? pts[i] : pts[kFillArcSegments - i]; };
             const Tpointdbl far = at(kFillArcSegments);

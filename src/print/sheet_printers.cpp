@@ -104,7 +104,7 @@ public:
     // Steps 2 to 7 of a sheet, from `phase` and `at` on, until `steps` (a
     // picture pass, the fills, or one figure each) have been taken or the
     // sheet is done.
-    void run(Phase& phase, size_t& at, size_t steps, const QDeadlineTimer& until)
+    void run(Phase& phase, size_t& at, FillStepper& fills, size_t steps, const QDeadlineTimer& until)
     {
         const Tdrawinp& store = *box.MyDraw1;
         const size_t first = size_t(std::max(0, store.Fhihyo_count));
@@ -118,7 +118,14 @@ public:
                 --steps;
                 break;
             case Phase::Fills:
-                box.services.fill().Ironuri_Draw(box, canvas, 1, bun_No);
+                // A sheet of many fills is composed over several slices.
+                if (!fills)
+                    fills = box.services.fill().Ironuri_Steps(box, canvas, 1, bun_No);
+                if (!fills(until)) {
+                    --steps;
+                    break;
+                }
+                fills = nullptr;
                 canvas.Pen.Mode = platform::pmCopy;
                 canvas.Pen.Style = platform::psSolid;
                 // An empty figure list skips both figure passes; the
@@ -373,7 +380,7 @@ bool SheetRun::Slice(size_t steps, const QDeadlineTimer& until)
         // picture does, and gives it back.
         canvas::redraw::MetafileSheet sheet(box_, canvas_, bun_No_, kage_on_);
         Printer p(box_, canvas_, bun_No_, widths_, kage_on_, kind_, &sheet);
-        p.run(phase_, at_, steps, until);
+        p.run(phase_, at_, fills_, steps, until);
         return Done();
     }
     const SavedFrame saved(box_);
@@ -386,7 +393,7 @@ bool SheetRun::Slice(size_t steps, const QDeadlineTimer& until)
         MoveFrameTo(box_, box_.Pleft_x + dx, box_.Pleft_y + dy);
     }
     Printer p(box_, canvas_, kind_ == Kind::Numbered ? bun_No_ : 0, widths_, kage_on_, kind_);
-    p.run(phase_, at_, steps, until);
+    p.run(phase_, at_, fills_, steps, until);
     count_ += p.count;
     return Done();
 }

@@ -18,6 +18,8 @@
 // panel's picture output the same way, each figure as the metafile of the
 // print range draws it (`TcadBox::DrawitMeta2`).
 
+#include "canvas/slots/fill_slots.h"
+
 #include <QDeadlineTimer>
 
 #include <array>
@@ -100,6 +102,7 @@ private:
     uint64_t drawingsBefore_ = 0;
     Phase phase_{};
     size_t at_ = 0;
+    FillStepper fills_; // the fills' steps while they are composed
     int64_t count_ = 0;
 };
 

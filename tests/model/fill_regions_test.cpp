@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace fill_regions_test {
@@ -50,6 +53,51 @@ std::vector<uint32_t> Numbers(const Tdrawinp& st)
     std::vector<uint32_t> out;
     for (const Rironuri& v : st.Fironuri)
         out.push_back(v.iro_no);
+    return out;
+}
+
+// The regions of lines on one layer as joined one candidate after another:
+// a chain takes the first unused line, in the lines' order, with an end
+// meeting the chain's end, and a chain left open leaves nothing.
+std::vector<Rironuri> JoinedOneByOne(const std::vector<Rdata>& lines)
+{
+    std::vector<Rironuri> out;
+    std::vector<bool> used(lines.size());
+    uint32_t region = 0;
+    size_t chainFirst = 0;
+    auto put = [&](double x, double y, uint32_t no) { out.push_back(Rironuri{x, y, no, 0, 13}); };
+    for (size_t first = 0; first < lines.size(); ++first) {
+        if (used[first])
+            continue;
+        used[first] = true;
+        const Rdata& f = lines[first];
+        put(f.x1, f.y1, region);
+        put(f.x2, f.y2, region);
+        const Tpointdbl start{f.x1, f.y1};
+        Tpointdbl end{f.x2, f.y2};
+        for (;;) {
+            size_t k = 0;
+            while (k < lines.size() && (used[k] || (!FillPointsMeet(end, {lines[k].x1, lines[k].y1}) &&
+                                                    !FillPointsMeet(end, {lines[k].x2, lines[k].y2}))))
+                ++k;
+            if (k == lines.size()) {
+                out.resize(chainFirst);
+                break;
+            }
+            used[k] = true;
+            const bool forward = FillPointsMeet(end, {lines[k].x1, lines[k].y1});
+            const Tpointdbl far = forward ? Tpointdbl{lines[k].x2, lines[k].y2}
+                                          : Tpointdbl{lines[k].x1, lines[k].y1};
+            if (FillPointsMeet(start, far)) {
+                put(far.x, far.y, ++region);
+                chainFirst = out.size();
+                break;
+            }
+            put(far.x, far.y, region);
+            end = far;
+        }
+    }
+    out.resize(chainFirst);
     return out;
 }
 
@@ -217,6 +265,67 @@ TEST(FillRegions, CoincidenceIsRelativeWithAFloorNearZero)
     };
     EXPECT_FALSE(closes(0.001, 0.0011));
     EXPECT_TRUE(closes(1000, 1000.1));
+}
+
+TEST(FillRegions, ManyLinesMeetingAtSharedEndsJoinAsOneAfterAnotherWould)
+{
+    // Ends on a coarse lattice, some moved within or just beyond the meeting
+    // distance, some at zero where the floor decides, many lines meeting at
+    // one end: wherever several candidates continue a chain, the first in
+    // the drawing's order is taken.
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        auto coordinate = [&] {
+            const double v = double(int(random() % 7) - 2) * 1000;
+            switch (random() % 6) {
+            case 0: return v + (v == 0 ? 5e-7 : 0.15);   // meets
+            case 1: return v + (v == 0 ? 1e-5 : 0.25);   // just apart
+            default: return v;
+            }
+        };
+        std::vector<Rdata> lines;
+        const int count = 40 + int(random() % 200);
+        for (int i = 0; i < count; ++i)
+            lines.push_back(Line(coordinate(), coordinate(), coordinate(), coordinate()));
+        Tdrawinp st;
+        for (const Rdata& d : lines)
+            st.Fdata.push_back(d);
+        st.iro_out();
+        const std::vector<Rironuri> expected = JoinedOneByOne(lines);
+        ASSERT_EQ(st.Fironuri.size(), expected.size()) << "seed " << seed;
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(st.Fironuri[k].x, expected[k].x) << "seed " << seed << " vertex " << k;
+            EXPECT_EQ(st.Fironuri[k].y, expected[k].y) << "seed " << seed << " vertex " << k;
+            EXPECT_EQ(st.Fironuri[k].iro_no, expected[k].iro_no) << "seed " << seed << " vertex " << k;
+        }
+    }
+}
+
+TEST(FillRegions, ShuffledRectanglesJoinAtTheCostOfTheirLines)
+{
+    // 25 000 rectangles of a 250 x 100 grid, their 100 000 sides in a
+    // shuffled order, and 100 000 lines that close nothing: each looked for
+    // among the ends near it, not among all, so the rebuild takes a moment
+    // where a scan of every remaining line took many seconds.
+    std::mt19937 random(7);
+    Tdrawinp st;
+    for (int i = 0; i < 250; ++i)
+        for (int j = 0; j < 100; ++j)
+            AddRectangle(st, i * 400.0, j * 400.0, i * 400.0 + 300, j * 400.0 + 250);
+    std::shuffle(st.Fdata.begin(), st.Fdata.end(), random);
+    Tdrawinp open;
+    std::uniform_real_distribution<double> at(0, 100000);
+    for (int i = 0; i < 100000; ++i)
+        open.Fdata.push_back(Line(at(random), at(random), at(random), at(random)));
+    for (Tdrawinp* drawing : {&st, &open}) {
+        const auto begun = std::chrono::steady_clock::now();
+        drawing->iro_out();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        EXPECT_LT(seconds, 2.0);
+    }
+    ASSERT_EQ(st.Fironuri.size(), 25000u * 5u);
+    EXPECT_EQ(st.Fironuri.back().iro_no, 25000u);
 }
 
 TEST(FillRegions, ArcPointsSweepCounterClockwiseAndTurnWithTheTilt)

@@ -7,7 +7,12 @@
 
 #include "canvas/colour_fills.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace print_colour_fills_test {
 
@@ -111,6 +116,93 @@ TEST(PrintedColourFills, TheViewsMetafileIsFilledWithoutRasterOperations)
     EXPECT_EQ(at(20, 20), Rgb(kRed));
     EXPECT_EQ(at(80, 65), Rgb(kRed));
     EXPECT_EQ(at(50, 50), kWhiteRgb);
+}
+
+// The page's fills composed in steps of a few milliseconds, as a print
+// slices them, on a page without raster operations.
+struct Stepped {
+    QImage page;
+    int steps = 0;
+    qint64 longestMs = 0;
+};
+
+Stepped ComposeInSteps(TcadBox& box, int w, int h)
+{
+    Stepped out;
+    out.page = QImage(w, h, QImage::Format_RGB888);
+    out.page.fill(Qt::white);
+    platform::GdiCanvas c(&out.page);
+    const auto step = canvas::Ironuri_Steps(box, c, canvas::FillPrint, 0);
+    for (bool done = false; !done;) {
+        QElapsedTimer clock;
+        clock.start();
+        done = step(QDeadlineTimer(5));
+        out.longestMs = std::max(out.longestMs, clock.elapsed());
+        ++out.steps;
+    }
+    return out;
+}
+
+TEST(PrintedColourFills, ManyOverlappingFillsComposeInShortStepsAsARasterPageDoes)
+{
+    // 40 x 30 rectangles in hollow paint, each reaching 0.3 of a cell into
+    // its right and upper neighbours: a point a cell's 0.65 in is under one
+    // rectangle (red), 0.15 in under two or four (white).
+    Sheet s;
+    s.store().Fdata.clear();
+    const double cw = 2.5, ch = 2.5;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 30; ++j)
+            s.rect(i * cw, j * ch, i * cw + 1.3 * cw, j * ch + 1.3 * ch, 13);
+    s.box->Betanuri[0].ironuriTyp = 0;
+    s.rebuild();
+    const int w = int(100 * kPmm), h = int(80 * kPmm);
+    PageImage raster(w, h);
+    canvas::Ironuri_Draw(*s.box, raster.canvas, canvas::FillPrint, 0);
+    const Stepped composed = ComposeInSteps(*s.box, w, h);
+    EXPECT_GT(composed.steps, 1) << "composed in more than one step";
+    EXPECT_LT(composed.longestMs, 250) << "no step much longer than its 5 ms";
+    for (int i = 1; i < 40; ++i)
+        for (int j = 1; j < 30; ++j)
+            for (const double fx : {0.15, 0.65})
+                for (const double fy : {0.15, 0.65}) {
+                    const double x = (i + fx) * cw, y = (j + fy) * ch;
+                    const QRgb expected = fx > 0.5 && fy > 0.5 ? Rgb(kRed) : kWhiteRgb;
+                    ASSERT_EQ(s.at(raster.image, x, y), expected) << x << "," << y;
+                    ASSERT_EQ(s.at(composed.page, x, y), expected) << x << "," << y;
+                }
+}
+
+TEST(PrintedColourFills, APileOfCrossingFillsComposesAsARasterPageDoesAtTheCostOfThePage)
+{
+    // 120 bars across and 120 down the sheet, each crossing every bar of
+    // the other kind: as pieces their crossings would grow without end; the
+    // page gets the picture of them, the same as a raster page.
+    Sheet s;
+    s.store().Fdata.clear();
+    for (int k = 0; k < 120; ++k) {
+        const double at = 5 + k * 0.6;
+        s.rect(1, at * 0.75, 99, at * 0.75 + 0.4, 13);
+        s.rect(at + 10, 1, at + 10.4, 79, 13);
+    }
+    s.box->Betanuri[0].ironuriTyp = 0;
+    s.rebuild();
+    const int w = int(100 * kPmm), h = int(80 * kPmm);
+    PageImage raster(w, h);
+    canvas::Ironuri_Draw(*s.box, raster.canvas, canvas::FillPrint, 0);
+    QElapsedTimer clock;
+    clock.start();
+    const Stepped composed = ComposeInSteps(*s.box, w, h);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_LT(composed.longestMs, 1000) << "no step beyond a second";
+    int differ = 0;
+    for (int y = 0; y < h; y += 3)
+        for (int x = 0; x < w; x += 3)
+            differ += (raster.image.pixel(x, y) & 0xFFFFFFu) != (composed.page.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0);
+    // Where one bar lies alone it is red; where two cross, white.
+    EXPECT_EQ(s.at(composed.page, 2, 5 * 0.75 + 0.2), Rgb(kRed));
+    EXPECT_EQ(s.at(composed.page, 15.2, 5 * 0.75 + 0.2), kWhiteRgb);
 }
 
 } // namespace print_colour_fills_test

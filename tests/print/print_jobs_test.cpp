@@ -93,12 +93,15 @@ TEST(PrintJobs, SheetsAcrossAndDownShareThePageOfAnEmptySheet)
     k.pc.add(TextAt(*c.MyDraw1, QStringLiteral("SHEET21"), dx + 20, -50));
     k.pc.add(TextAt(*c.MyDraw1, QStringLiteral("SHEET22"), dx + 20, -50 - 282));
     const double firstX = c.Pleft_x, firstY = c.Pleft_y;
-    k.pc.services.fill().Ironuri_Draw = [firstX, firstY](TcadBox& box, platform::GdiCanvas& canvas,
-                                                         int kind, int) {
-        if (kind == 1 && box.Pleft_x == firstX && box.Pleft_y == firstY) {
-            canvas.Brush.Style = platform::bsSolid;
-            canvas.FillRect(100, 100, 400, 400);
-        }
+    k.pc.services.fill().Ironuri_Steps = [firstX, firstY](TcadBox& box, platform::GdiCanvas& canvas,
+                                                          int kind, int) {
+        return FillStepper([=, &box, &canvas](const QDeadlineTimer&) {
+            if (kind == 1 && box.Pleft_x == firstX && box.Pleft_y == firstY) {
+                canvas.Brush.Style = platform::bsSolid;
+                canvas.FillRect(100, 100, 400, 400);
+            }
+            return true;
+        });
     };
     k.job->PrintCurrentDrawing();
     k.pauses.all();

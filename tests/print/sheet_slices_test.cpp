@@ -59,8 +59,17 @@ struct Drawing {
         };
         pc.services.picture().Picture_Print = [note](TcadBox& box, platform::GdiCanvas& canvas,
                                                      uint8_t) { note("picture", box, canvas); };
+        // The print range's metafile drawn whole fills at once, a sheet in
+        // slices in steps.
         pc.services.fill().Ironuri_Draw = [note](TcadBox& box, platform::GdiCanvas& canvas, int,
                                                  int) { note("fill", box, canvas); };
+        pc.services.fill().Ironuri_Steps = [note](TcadBox& box, platform::GdiCanvas& canvas, int,
+                                                  int) {
+            return FillStepper([note, &box, &canvas](const QDeadlineTimer&) {
+                note("fill", box, canvas);
+                return true;
+            });
+        };
     }
 };
 
@@ -188,6 +197,9 @@ TEST(SheetSlices, AnEmptySheetAcrossAndDownStaysEmptyInSlices)
     Drawing d;
     d.pc.services.picture().Picture_Print = [](TcadBox&, platform::GdiCanvas&, uint8_t) {};
     d.pc.services.fill().Ironuri_Draw = [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    d.pc.services.fill().Ironuri_Steps = [](TcadBox&, platform::GdiCanvas&, int, int) {
+        return FillStepper([](const QDeadlineTimer&) { return true; });
+    };
     for (const size_t steps : {size_t(0), size_t(1), size_t(5)}) {
         EXPECT_TRUE(Print(d, {-1, 5, 5}, steps).empty) << steps;
         EXPECT_FALSE(Print(d, {-1, 1, 1}, steps).empty) << steps;

@@ -22,5 +22,6 @@ void RegisterHatchFamily(CommandRegistry& registry, CanvasServices& services)
     services.fill().Ironuri_Draw = canvas::Ironuri_Draw;
     services.fill().Ironuri_Draw2 = canvas::Ironuri_Draw2;
     services.fill().Ironuri_Drawd = canvas::Ironuri_Drawd;
+    services.fill().Ironuri_Steps = canvas::Ironuri_Steps;
     services.fill().iro_out = [](Tdrawinp& store) { store.iro_out(); };
 }

@@ -7,9 +7,15 @@
 
 #include "canvas/slots/prompt_slots.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
 
 namespace colour_fills_window_test {
 
@@ -169,6 +175,50 @@ TEST_F(ColourFillsWindowTest, HatchKeepsItsColoursAndLiesUnderSolidFillsOnDirect
     w->FullRepaint();
     EXPECT_TRUE(hatchOnly(65, 85)) << "Direct2D";
     EXPECT_EQ(at(50, 35), rgb(kRed)) << "Direct2D: the solid fill over the hatch";
+}
+
+TEST_F(ColourFillsWindowTest, PaintOverManyShuffledRectanglesTakesAFewRedraws)
+{
+    // 25 000 rectangles of a 250 x 100 grid on layer D, their 100 000 sides
+    // in a shuffled order, as a partner's plan may give them.
+    std::vector<Rdata> sides;
+    for (int i = 0; i < 250; ++i)
+        for (int j = 0; j < 100; ++j) {
+            const double x0 = i * 40.0, y0 = j * 40.0, x1 = x0 + 30, y1 = y0 + 25;
+            for (const auto& [ax, ay, bx, by] : {std::array{x0, y0, x1, y0}, std::array{x1, y0, x1, y1},
+                                                 std::array{x1, y1, x0, y1}, std::array{x0, y1, x0, y0}}) {
+                Rdata d;
+                d.ztyp = DrSen;
+                d.typ = 1;
+                d.col = 1;
+                d.lay = 13;
+                d.x1 = ax, d.y1 = ay, d.x2 = bx, d.y2 = by;
+                sides.push_back(d);
+            }
+        }
+    std::shuffle(sides.begin(), sides.end(), std::mt19937(11));
+    for (const Rdata& d : sides)
+        b->MyDraw1->data_add(d);
+    canvastest::SetView(*b, 1, 0.1, -100, -100); // the whole grid
+    const auto seconds = [](auto&& step) {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
+    double redraw = 0;
+    for (int i = 0; i < 3; ++i)
+        redraw = std::max(redraw, seconds([&] { w->FullRepaint(); }));
+    const double took = seconds([&] { paint(); });
+    EXPECT_LT(took, 4 * redraw + 1) << "a redraw " << redraw << " s";
+    ASSERT_EQ(b->MyDraw1->Fironuri.size(), 25000u * 5u);
+    // Zoomed in on the last rectangle of the grid: filled inside, not
+    // between.
+    canvastest::SetView(*b, 1, 4, 9960, 3960);
+    w->FullRepaint();
+    EXPECT_EQ(at(9975, 3972), rgb(kRed));
+    EXPECT_EQ(at(9995, 3972), background());
+    EXPECT_EQ(at(9975, 3990), background());
 }
 
 } // namespace colour_fills_window_test

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -313,6 +314,54 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
+    EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
+    EXPECT_EQ(printwindow::ShownProgress(), nullptr);
+}
+
+// A painted plan: 25 000 rectangles over the frame on layer D in hollow
+// paint, each reaching into its neighbours, shown by ﾍﾟｲﾝﾄ. The page's fills
+// are composed over many slices, so the print answers 中止 within a second
+// while they are, as in its other phases.
+TEST_F(LongPrintTest, APaintedPrintStopsWithinASecondWhileItsFillsAreComposed)
+{
+    makeWindow();
+    placeFrameOverALargeDrawing(0);
+    if (HasFatalFailure())
+        return;
+    TcadBox& cad = *w->cadBox1;
+    cad.Betanuri[0] = Rbetanuri{};
+    cad.Betanuri[0].leiya_d = 0x0000FF;
+    const double x0 = std::min(cad.Pleft_x, cad.PRight_x), y0 = std::min(cad.Pleft_y, cad.PRight_y);
+    const double cw = std::abs(cad.PRight_x - cad.Pleft_x) / 250, ch = std::abs(cad.PRight_y - cad.Pleft_y) / 100;
+    for (int i = 0; i < 250; ++i)
+        for (int j = 0; j < 100; ++j) {
+            const double ax = x0 + i * cw, ay = y0 + j * ch, bx = ax + 1.3 * cw, by = ay + 1.3 * ch;
+            for (const auto& [p, q, r, t] : {std::array{ax, ay, bx, ay}, std::array{bx, ay, bx, by},
+                                             std::array{bx, by, ax, by}, std::array{ax, by, ax, ay}}) {
+                Rdata d = storetest::Line(p, q, r, t);
+                d.lay = 13;
+                cad.MyDraw1->Fdata.push_back(d);
+            }
+        }
+    w->paintSpeedButton->click(); // "ﾍﾟｲﾝﾄ"
+    settle();
+    ASSERT_EQ(cad.MyDraw1->Fironuri.size(), 25000u * 5u);
+
+    QElapsedTimer clock;
+    clock.start();
+    panel->SpeedButton1->click(); // "印刷実行"
+    while (clock.elapsed() < 1000 && panel->Job())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LT(clock.elapsed(), 1500) << "the event loop turned while the fills were composed";
+    Tprichk* progress = printwindow::ShownProgress();
+    ASSERT_NE(progress, nullptr) << "the painted print ended within a second: make the plan denser";
+    const qint64 stoppedAt = clock.elapsed();
+    QTest::mouseClick(progress->CancelButton, Qt::LeftButton);
+    while (clock.elapsed() < stoppedAt + 5000 && panel->Job())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(panel->Job(), nullptr);
+    EXPECT_LT(clock.elapsed() - stoppedAt, 1000) << "中止 ends the job within a second";
+    settle();
     EXPECT_TRUE(boxes.boxes().empty()) << "a stop is no error";
     EXPECT_EQ(printwindow::ShownProgress(), nullptr);
 }
