@@ -3,15 +3,12 @@
 #include "canvas/tcadbox.h"
 #include "platform/printer_unit.h"
 
-#include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -19,16 +16,13 @@ namespace print {
 
 PrintJob::PrintJob(TcadBox& box, platform::TNkPrinter& printer, PrintProgress& progress,
                    const PrintJobSettings& settings, QObject* parent)
-    : QObject(parent), box_(box), printer_(printer), progress_(progress), settings_(settings)
+    : SlicedJob(progress, parent), box_(box), printer_(printer), settings_(settings)
 {
-    pause_ = [this](int ms, std::function<void()> next) {
-        QTimer::singleShot(ms, this, std::move(next));
-    };
 }
 
 PrintJob::~PrintJob()
 {
-    if (running_)
+    if (Running())
         printer_.AbortDoc();
 }
 
@@ -43,56 +37,30 @@ int PrintJob::PauseMs(double t_time, int fallback)
     return p == 0 ? fallback : p;
 }
 
-bool PrintJob::cancelCheck()
-{
-    if (!progress_.CancelRequested())
-        return false;
-    progress_.SetLabel(kPrintCancelledText);
-    cancelled_ = true;
-    stop();
-    return true;
-}
+void PrintJob::stopSeen() { progress_.SetLabel(kPrintCancelledText); }
 
 void PrintJob::sheet(uint8_t bun_No, double from, double to)
 {
-    beginSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), bun_No, settings_.widths,
+    printSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), bun_No, settings_.widths,
                                           settings_.kage_on),
                from, to, nullptr);
 }
 
-void PrintJob::beginSheet(std::unique_ptr<SheetRun> run, double from, double to,
+void PrintJob::printSheet(std::unique_ptr<SheetRun> run, double from, double to,
                           std::function<void(SheetRun&)> done)
 {
-    sheet_ = std::move(run);
-    sheetFrom_ = from;
-    sheetTo_ = to;
-    sheetDone_ = std::move(done);
-}
-
-bool PrintJob::sliceSheet()
-{
-    // A slice of a few tens of milliseconds: the progress window moves and
-    // "中止" is seen between two of them.
-    const QDeadlineTimer until(kSliceMs);
-    do {
-        if (sheet_->Slice(kSliceSteps, until)) {
-            pagePrinted_ = true;
-            const std::unique_ptr<SheetRun> run = std::move(sheet_);
-            if (sheetDone_)
-                std::exchange(sheetDone_, nullptr)(*run);
-            progress_.SetPart(sheetTo_);
-            return true;
-        }
-    } while (!until.hasExpired());
-    progress_.SetPart(sheetFrom_ + (sheetTo_ - sheetFrom_) * sheet_->Share());
-    return false;
+    beginSheet(std::move(run), from, to, [this, done = std::move(done)](SheetRun& r) {
+        pagePrinted_ = true;
+        if (done)
+            done(r);
+    });
 }
 
 void PrintJob::PrintCurrentDrawing()
 {
-    if (running_)
+    if (Running())
         return;
-    steps_.clear();
+    prepare();
     pagesOnlyOfFiles_ = false;
     const int p = PauseMs(settings_.t_time, 100);
     const auto sheetStep = [this](uint8_t bun) { add([this, bun] { sheet(bun); }); };
@@ -133,7 +101,7 @@ void PrintJob::PrintCurrentDrawing()
                     // An empty sheet leaves its page to the next one.
                     if (!first && !lastSheetEmpty_)
                         printer_.Newpage();
-                    beginSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), ix, iy,
+                    printSheet(std::make_unique<SheetRun>(box_, printer_.Canvas(), ix, iy,
                                                           settings_.widths, settings_.kage_on),
                                0, 1, [this](SheetRun& run) { lastSheetEmpty_ = run.Empty(); });
                 });
@@ -158,9 +126,9 @@ void PrintJob::PrintCurrentDrawing()
 void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
                               PrintFileLoader loader, bool firstOnCanvas)
 {
-    if (running_)
+    if (Running())
         return;
-    steps_.clear();
+    prepare();
     pagesOnlyOfFiles_ = true;
     loader_ = std::move(loader);
     const int p = PauseMs(settings_.t_time, 1000);
@@ -228,103 +196,32 @@ void PrintJob::Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files,
 
 void PrintJob::start()
 {
-    at_ = 0;
-    pauseLeft_ = 0;
-    cancelled_ = false;
-    stopping_ = false;
     abandoned_ = false;
-    failed_ = false;
     notBegun_ = false;
-    errorText_.clear();
     pagePrinted_ = false;
     lastSheetEmpty_ = false;
-    sheet_.reset();
-    progress_.ClearCancel();
     if (!printer_.BeginDoc(QGuiApplication::applicationDisplayName())) {
         failed_ = true;
         notBegun_ = true;
         errorText_ = printer_.BeginError();
-        steps_.clear();
+        clearSteps();
         emit Finished();
         return;
     }
-    running_ = true;
-    progress_.Show();
-    // The progress window is drawn before the first figure goes out.
-    yield();
+    launch();
 }
-
-void PrintJob::stop() { stopping_ = true; }
 
 void PrintJob::Abort()
 {
     abandoned_ = true;
-    if (!running_)
-        return;
-    cancelled_ = true;
-    stop();
-    finish();
+    SlicedJob::Abort();
 }
 
-void PrintJob::yield()
+void PrintJob::ended()
 {
-    pause_(0, [this] { next(); });
-}
-
-void PrintJob::next()
-{
-    // Steps run one after the other until a pause or an unfinished sheet
-    // hands over to the event loop, whose timer comes back here. A stop
-    // asked for is seen at every turn, also inside a sheet and a pause.
-    while (running_) {
-        if (!stopping_)
-            cancelCheck();
-        if (stopping_ || (!sheet_ && pauseLeft_ == 0 && at_ >= steps_.size())) {
-            finish();
-            return;
-        }
-        if (pauseLeft_ > 0) {
-            const int ms = std::min(pauseLeft_, kWatchMs);
-            pauseLeft_ -= ms;
-            pause_(ms, [this] { next(); });
-            return;
-        }
-        try {
-            if (sheet_) {
-                if (!sliceSheet()) {
-                    yield();
-                    return;
-                }
-                continue;
-            }
-            Step& s = steps_[at_++];
-            if (!s.act) {
-                pauseLeft_ = std::max(0, s.pauseMs);
-                if (pauseLeft_ == 0) {
-                    yield();
-                    return;
-                }
-                continue;
-            }
-            s.act();
-        } catch (const std::exception& e) {
-            failed_ = true;
-            errorText_ = QString::fromUtf8(e.what());
-            stopping_ = true;
-        }
-    }
-}
-
-void PrintJob::finish()
-{
-    if (!running_)
-        return;
-    running_ = false;
-    sheet_.reset();
-    pauseLeft_ = 0;
     // A document stopped or broken off is thrown away: no file that claims
     // to be a whole print, a file there before stays as it was.
-    if (stopping_ || failed_ || (pagesOnlyOfFiles_ && !pagePrinted_)) {
+    if (Stopping() || failed_ || (pagesOnlyOfFiles_ && !pagePrinted_)) {
         printer_.AbortDoc();
     } else if (!printer_.EndDoc([this] {
                    // The window stays alive while the end is written, and a
@@ -341,9 +238,6 @@ void PrintJob::finish()
             errorText_ = printer_.EndError();
         }
     }
-    progress_.Close();
-    steps_.clear();
-    emit Finished();
 }
 
 } // namespace print

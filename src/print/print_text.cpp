@@ -70,25 +70,24 @@ void SetFont(platform::GdiCanvas& c, const FontDescription& d, TColor colour)
 
 } // namespace
 
-bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
-               int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant)
+bool MoziPrint(TcadBox& box, const TextPrint& t, platform::GdiCanvas& _canvas)
 {
-    if (!AllFinite({X, Y, sX, sY, _kakudo}))
+    if (!AllFinite({t.X, t.Y, t.sX, t.sY, t.kakudo}))
         return false;
-    if (M_NO < 0 || M_NO >= TextStyleCount || text < 0 || text >= box.MyDraw1->FStrList.size())
+    if (t.M_NO < 0 || t.M_NO >= TextStyleCount || t.text < 0 ||
+        t.text >= box.MyDraw1->FStrList.size())
         return false;
-    if (!TextReachesFrame(box, X, Y, sX, sY))
+    if (!TextReachesFrame(box, t.X, t.Y, t.sX, t.sY))
         return false;
     // Every point the text needs must map before anything is drawn.
     QPoint base, end;
-    if (!PrintPoint(box, X, Y, bun_No, base) || !PrintPoint(box, sX, sY, bun_No, end))
+    if (!PrintPoint(box, t.X, t.Y, t.bun_No, base) || !PrintPoint(box, t.sX, t.sY, t.bun_No, end))
         return false;
 
     const double f = box.FpriMoziOkime ? 1.1 : 1.0;
-    const Rmoziretu2& style = box.FMyMoziRetu[size_t(M_NO)];
+    const Rmoziretu2& style = box.FMyMoziRetu[size_t(t.M_NO)];
     Rmoziretu2 s = style;
-    QString str = box.MyDraw1->FStrList[text];
+    QString str = box.MyDraw1->FStrList[t.text];
     int weight = s.Futosa;
     int italic = s.itaric;
     QString face = box.FPrintMoziiro == 2 ? s.fontname : s.Pfontname;
@@ -108,7 +107,7 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
             face = box.kobetuFont.fontname[mv.FMfont];
     }
 
-    const bool vertical = yokotate == 32;
+    const bool vertical = t.yokotate == 32;
     const double k = box.FPrintbairitu;
     const double heightTenths = vertical ? s.Haba : s.takasa;
     const double widthTenths = vertical ? s.takasa : s.Haba;
@@ -116,19 +115,19 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
     int64_t W = SizeTrunc(widthTenths * box.Pmm_x * 0.1 * 0.5 * k);
     const int64_t u = W / 8;
 
-    mv.inp(X, Y, str, _kakudo, s, yokotate);
+    mv.inp(t.X, t.Y, str, t.kakudo, s, t.yokotate);
     if (mv.FMozi_bairitu < 1)
         W = SizeTrunc(widthTenths * box.Pmm_x * 0.1 * 0.5 * k * mv.FMozi_bairitu);
 
-    const double e = box.FPrintKaiten ? _kakudo - 270 : _kakudo;
+    const double e = box.FPrintKaiten ? t.kakudo - 270 : t.kakudo;
 
-    const bool band = box.FStrWakuView && !_kage_on;
+    const bool band = box.FStrWakuView && !t.kage_on;
     if (band) {
         _canvas.Brush.Style = platform::bsSolid;
         _canvas.Pen.Width = 2;
-        if (_Bcol != 0) {
-            _canvas.Brush.Color = _Bcol;
-            _canvas.Pen.Color = _Bcol;
+        if (t.Bcol != 0) {
+            _canvas.Brush.Color = t.Bcol;
+            _canvas.Pen.Color = t.Bcol;
             box.HabaSenPolygonPrint(_canvas, base.x(), base.y(), end.x(), end.y(), -double(H));
         }
     }
@@ -148,22 +147,23 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
     switch (box.FPrintMoziiro) {
     case 0: c = platform::clBlack; break;
     case 1:
-    case 2: c = _col; break;
+    case 2: c = t.col; break;
     default:
-        if (M_NO == box.FPrintMozino && box.FPrintMozino < TextStyleCount)
+        if (t.M_NO == box.FPrintMozino && box.FPrintMozino < TextStyleCount)
             c = box.FMyMoziRetu[box.FPrintMozino].Pcol;
         break;
     }
     SetFont(_canvas, font, c);
 
-    const bool shadow = box.FStrWakuView && _kage_on && _Bcol != 0;
+    const bool shadow = box.FStrWakuView && t.kage_on && t.Bcol != 0;
     // The slant, as on the screen: along the writing direction on the page,
     // about the base line through the base point (the shadow's through its
     // own, u further on).
     QTransform shear, shadowShear;
-    if (platform::Slants(slant)) {
-        shear = platform::TextSlantShear(slant, e, QPointF(base));
-        shadowShear = platform::TextSlantShear(slant, e, QPointF(base) + QPointF(double(u), double(u)));
+    if (platform::Slants(t.slant)) {
+        shear = platform::TextSlantShear(t.slant, e, QPointF(base));
+        shadowShear =
+            platform::TextSlantShear(t.slant, e, QPointF(base) + QPointF(double(u), double(u)));
     }
     const bool unturned = std::fabs(e) < 0.001;
     const double d = heightTenths * 0.1; // the text height in world millimetres
@@ -192,16 +192,16 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
         }
         if (vertical) {
             const canvas::VerticalRunPlace v = canvas::VerticalRunLayout(
-                box, r.MoziMei, _kakudo, d, rx, ry, _canvas.Font.Height, _canvas.Font.Width);
+                box, r.MoziMei, t.kakudo, d, rx, ry, _canvas.Font.Height, _canvas.Font.Width);
             rx = v.x;
             ry = v.y;
             _canvas.Font.Width = v.width;
-            _canvas.Font.Escapement = SaturatedTrunc((v.angle - _kakudo + e) * 10);
+            _canvas.Font.Escapement = SaturatedTrunc((v.angle - t.kakudo + e) * 10);
         }
         QPoint P;
-        if (PrintPoint(box, rx, ry, bun_No, P)) {
+        if (PrintPoint(box, rx, ry, t.bun_No, P)) {
             if (shadow) {
-                _canvas.Font.Color = _Bcol;
+                _canvas.Font.Color = t.Bcol;
                 _canvas.TextOut(SaturatedTrunc(double(P.x()) + double(u)),
                                 SaturatedTrunc(double(P.y()) + double(u)), r.MoziMei, shadowShear);
             }
@@ -226,12 +226,9 @@ bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _k
     return true;
 }
 
-void MoziPrint2(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
-                int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant)
+void MoziPrint2(TcadBox& box, const TextPrint& t, platform::GdiCanvas& _canvas)
 {
-    MoziPrint(box, X, Y, sX, sY, _kakudo, text, yokotate, M_NO, _col, _Bcol, _canvas, bun_No,
-              _kage_on, slant);
+    MoziPrint(box, t, _canvas);
 }
 
 } // namespace print

@@ -13,9 +13,7 @@
 // writing direction about the base line as on the screen
 // (platform::TextSlantShear), its shadow with it.
 
-#include "platform/tcolor.h"
-
-#include <cstdint>
+#include "canvas/slots/print_slots.h"
 
 class TcadBox;
 namespace platform {
@@ -26,13 +24,9 @@ namespace print {
 
 // False when the text cannot reach the frame (nothing drawn); also for a
 // style or string index that names nothing.
-bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
-               int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant = 0);
+bool MoziPrint(TcadBox& box, const TextPrint& t, platform::GdiCanvas& _canvas);
 
 // The same for the print frame's metafile, without a result.
-void MoziPrint2(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
-                int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
-                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on, double slant);
+void MoziPrint2(TcadBox& box, const TextPrint& t, platform::GdiCanvas& _canvas);
 
 } // namespace print

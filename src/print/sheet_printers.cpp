@@ -315,9 +315,14 @@ private:
         double x1 = d.mx1, y1 = d.my1, x2 = d.mx2, y2 = d.my2;
         turn.point(x1, y1);
         turn.point(x2, y2);
-        const TColor col = box.FPrintMoziiro == 1 ? style.Pcol : style.col;
-        counted(MoziPrint(box, x1, y1, x2, y2, turn.angle(d.kakudo), d.s, d.y_t, d.no, col,
-                          style.PBcol, canvas, bun_No, kage_on, canvas::TextSlantOf(box, d)));
+        counted(MoziPrint(box,
+                          {.X = x1, .Y = y1, .sX = x2, .sY = y2,
+                           .kakudo = turn.angle(d.kakudo), .text = d.s, .yokotate = d.y_t,
+                           .M_NO = d.no,
+                           .col = box.FPrintMoziiro == 1 ? style.Pcol : style.col,
+                           .Bcol = style.PBcol, .bun_No = bun_No, .kage_on = kage_on,
+                           .slant = canvas::TextSlantOf(box, d)},
+                          canvas));
     }
 };
 

@@ -50,8 +50,12 @@ struct TextPage {
                TColor col = 0x00FF00, TColor back = 0, bool kage = false, double x = 10,
                double y = 20, int32_t yokotate = 0)
     {
-        return print::MoziPrint(b, x, y, x + 20, y, angle, text(str), yokotate, style, col, back,
-                                page.canvas, 0, kage);
+        return print::MoziPrint(b,
+                                {.X = x, .Y = y, .sX = x + 20, .sY = y, .kakudo = angle,
+                                 .text = text(str), .yokotate = yokotate, .M_NO = style,
+                                 .col = col, .Bcol = back, .bun_No = 0, .kage_on = kage,
+                                 .slant = 0},
+                                page.canvas);
     }
 };
 
@@ -101,8 +105,11 @@ TEST(TextPrimitive, SizesAndEscapement)
     t.pc.place(0, 0);
 
     // Outside: both points left of the frame.
-    EXPECT_FALSE(print::MoziPrint(t.b, -30, 10, -5, 10, 0, t.text(QStringLiteral("A")), 0, 1, 0,
-                                  0, page.canvas, 0, false));
+    TextPrint left;
+    left.X = -30, left.Y = 10, left.sX = -5, left.sY = 10;
+    left.text = t.text(QStringLiteral("A"));
+    left.M_NO = 1;
+    EXPECT_FALSE(print::MoziPrint(t.b, left, page.canvas));
     // A suffix size beyond what a style holds prints at the largest one.
     EXPECT_TRUE(t.print(page, QStringLiteral("abcdefgh##99999/99999/-99999")));
     EXPECT_TRUE(t.print(page, QStringLiteral("abcdefgh##-5/-7")));
@@ -179,8 +186,11 @@ TEST(TextPrimitive, SmallRunsOfTheInlineCodes)
     pdf.setUp(p.b);
     p.pc.place(0, 0);
     ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("RyCAD")));
-    ASSERT_TRUE(print::MoziPrint(p.b, 20, 200, 40, 200, 0, p.text(QStringLiteral("x^u2")), 0, 1, 0,
-                                 0, pdf.printer.Canvas(), 0, false));
+    TextPrint x2;
+    x2.X = 20, x2.Y = 200, x2.sX = 40, x2.sY = 200;
+    x2.text = p.text(QStringLiteral("x^u2"));
+    x2.M_NO = 1;
+    ASSERT_TRUE(print::MoziPrint(p.b, x2, pdf.printer.Canvas()));
     pdf.printer.EndDoc();
     EXPECT_EQ(PdfText(pdf.file).simplified(), QStringLiteral("x2"));
 }
@@ -322,8 +332,12 @@ void StyleFor(TcadBox& b, const TextKind& k, double size = 1)
 bool PrintKind(TextPage& t, platform::GdiCanvas& canvas, const TextKind& k, double x, double y)
 {
     const QString str = QString::fromUtf16(k.str);
-    return print::MoziPrint(t.b, x, y, x + 40, y, k.angle, t.text(str), k.yokotate, 1, 0x00A000,
-                            k.shadow ? 0x0000FF : 0, canvas, 0, k.shadow, k.slant);
+    return print::MoziPrint(t.b,
+                            {.X = x, .Y = y, .sX = x + 40, .sY = y, .kakudo = k.angle,
+                             .text = t.text(str), .yokotate = k.yokotate, .M_NO = 1,
+                             .col = 0x00A000, .Bcol = TColor(k.shadow ? 0x0000FF : 0),
+                             .bun_No = 0, .kage_on = k.shadow, .slant = k.slant},
+                            canvas);
 }
 
 // Pixels that differ, and by how much at most.

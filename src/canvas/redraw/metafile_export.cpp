@@ -133,9 +133,13 @@ void PrintText(TcadBox& box, const Rdata& rec, const PrintTurn& turn, platform::
     if (style && box.FPrintMoziiro == 1)
         colour = style->Pcol;
     const TColor background = style ? style->PBcol : kPureWhite;
-    box.services.print().MoziPrint2(box, x1, y1, x2, y2, turn.angle(rec.kakudo), rec.s, rec.y_t,
-                                    rec.no, colour, background, canvas, bun_No, kage,
-                                    canvas::TextSlantOf(box, rec));
+    box.services.print().MoziPrint2(box,
+                                    {.X = x1, .Y = y1, .sX = x2, .sY = y2,
+                                     .kakudo = turn.angle(rec.kakudo), .text = rec.s,
+                                     .yokotate = rec.y_t, .M_NO = rec.no, .col = colour,
+                                     .Bcol = background, .bun_No = bun_No, .kage_on = kage,
+                                     .slant = canvas::TextSlantOf(box, rec)},
+                                    canvas);
 }
 
 void PrintFigure(TcadBox& box, const Rdata& rec, const PrintTurn& turn,

@@ -7,6 +7,24 @@
 #include "canvas/slots/slot_types.h"
 #include "platform/tcolor.h"
 
+#include <cstdint>
+
+// A text figure as the printer text primitive prints it, in world
+// coordinates: the turn of a turned frame already applied.
+struct TextPrint {
+    double X = 0, Y = 0;      // base point
+    double sX = 0, sY = 0;    // end point
+    double kakudo = 0;        // angle, degrees
+    int32_t text = 0;         // index of the string in the store's list
+    int32_t yokotate = 0;     // 32 vertical, anything else horizontal
+    int32_t M_NO = 0;         // style
+    TColor col = 0;           // text colour of colour modes 1 and 2
+    TColor Bcol = 0;          // back colour
+    uint8_t bun_No = 0;       // the sheet
+    bool kage_on = false;     // shadows of framed texts
+    double slant = 0;         // degrees
+};
+
 struct PrintSlots {
     // Turns the reference point (x1, y1) into the print frame's corners: (x1,
     // y1) becomes corner 1, (x2, y2) corner 2; an anchor kind above 8 writes
@@ -40,13 +58,9 @@ struct PrintSlots {
                        uint8_t bun_No)>
         Arcd2PrintDot = [](TcadBox&, double, double, double, double, double, double, double,
                            uint8_t, platform::GdiCanvas&, uint8_t) { return false; };
-    // A text figure: base and end point, angle, string index, direction,
-    // style, text and back colour, shadow switch, slant (degrees).
-    std::function<void(TcadBox&, double X, double Y, double sX, double sY, double kakudo,
-                       int32_t text, int32_t yokotate, int32_t M_NO, TColor col, TColor Bcol,
-                       platform::GdiCanvas&, uint8_t bun_No, bool kage_on, double slant)>
-        MoziPrint2 = [](TcadBox&, double, double, double, double, double, int32_t, int32_t,
-                        int32_t, TColor, TColor, platform::GdiCanvas&, uint8_t, bool, double) {};
+    // A text figure.
+    std::function<void(TcadBox&, const TextPrint&, platform::GdiCanvas&)> MoziPrint2 =
+        [](TcadBox&, const TextPrint&, platform::GdiCanvas&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>

@@ -214,10 +214,8 @@ struct PrintRangeTest : MetafileTest {
             prints.push_back({"thinarc", x, y, tilt, 0, c.Pen.Color});
             return true;
         };
-        p.MoziPrint2 = [this](TcadBox&, double x, double y, double, double, double angle, int,
-                              int, int, TColor col, TColor, platform::GdiCanvas&, uint8_t, bool,
-                              double slant) {
-            prints.push_back({"text", x, y, angle, slant, col}); // y2: the slant
+        p.MoziPrint2 = [this](TcadBox&, const TextPrint& t, platform::GdiCanvas&) {
+            prints.push_back({"text", t.X, t.Y, t.kakudo, t.slant, t.col}); // y2: the slant
         };
         p.TendPrint = [this](TcadBox&, double x, double y, TColor col, double,
                              platform::GdiCanvas&, uint8_t) {
