@@ -1,7 +1,8 @@
 #pragma once
-// The canvas's own parts (gdi_canvas.cpp and stroke_runs.cpp, nothing else
-// includes this): the set-up one drawing call puts on the painter, and the
-// run of strokes, curves and pixels waiting for a printer's page.
+// The canvas's own parts (the sources of GdiCanvas and Direct2DCanvas,
+// nothing else includes this): the set-up one drawing call puts on the
+// painter, and the run of strokes, curves and pixels waiting for a printer's
+// page.
 //
 // A page without raster operations takes many strokes of one pen as one
 // path: the run keeps them until a stroke of another set-up, anything else
