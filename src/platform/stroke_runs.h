@@ -88,8 +88,9 @@ struct GdiCanvas::StrokeRun {
 // (radians, either way; a whole turn or more is one turn, closed when
 // `closeWhole` says so) as cubic pieces of at most a quarter turn, each
 // within 0.02 of the true curve, their points then cut toward zero to whole
-// pixels as a printed figure's points are: the parts within `safe`, the
-// rest left out (the path then starts again where the curve comes back).
+// pixels as a printed figure's points are (TryTrunc32): the parts within
+// `safe` and within the cut's 32-bit range, the rest left out (the path then
+// starts again where the curve comes back).
 // Answers the number of pieces added.
 qsizetype ArcCurvePath(QPainterPath& path, QPointF c, QPointF u, QPointF v, double t0,
                        double t1, const QRectF& safe, bool closeWhole);
