@@ -8,7 +8,6 @@ namespace {
 
 // The integer part of x fits int64 exactly when -2^63 <= trunc(x) < 2^63.
 constexpr double kTwo63 = 9223372036854775808.0;
-constexpr double kTwo31 = 2147483648.0;
 
 bool fitsInt64(double t) { return t >= -kTwo63 && t < kTwo63; }
 
@@ -27,17 +26,6 @@ bool TryTrunc(double x, int64_t& out)
     if (!fitsInt64(t))
         return false;
     out = static_cast<int64_t>(t);
-    return true;
-}
-
-bool TryTrunc32(double x, int32_t& out)
-{
-    if (std::isnan(x))
-        return false;
-    const double t = std::trunc(x);
-    if (!(t >= -kTwo31 && t < kTwo31))
-        return false;
-    out = static_cast<int32_t>(t);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // conversions from double to integer. C++ leaves an out-of-range conversion
 // undefined; the drawing code relies on it being caught instead.
 
+#include "platform/truncation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,9 +42,10 @@ double RoundShownDecimal(double x, int decimals);
 double ShownDigits(double x);
 
 // Non-throwing forms: false (and `out` untouched) when x is NaN or its integer
-// part lies outside the target type.
+// part lies outside the target type. The 32-bit cut lives in the platform,
+// where the page canvas cuts its curves' points by it too.
 bool TryTrunc(double x, int64_t& out);
-bool TryTrunc32(double x, int32_t& out);
+using platform::TryTrunc32;
 bool TryRound(double x, int64_t& out);
 
 // Cuts toward zero into a 32-bit integer; throws RangeError outside int32.

@@ -37,6 +37,24 @@
 // range for the Direct2D calls): everything is clipped in exact or double
 // arithmetic before Qt sees it, so far-away points neither wrap round nor
 // overflow the raster engine's fixed-point numbers.
+//
+// The sources, a concern each:
+//  - gdi_canvas.cpp: the device, its clip, the tools' Qt pens and brushes
+//    (the GDI+ brushes among them) and the set-up of a call, and the outline
+//    of a figure cut to the surface;
+//  - canvas_paint.h: how one call reaches the surface (paint: XOR through
+//    the scratch image, the kept XOR stamps), the set-ups kept for it, the
+//    pens' limits; canvas_figure.h/.cpp: the figure of straight pieces and
+//    arcs, its flattening and the bounds tests (both internal headers);
+//  - gdi_lines.cpp: the one-pixel line rasteriser and its clip bands,
+//    LineTo and Polyline;
+//  - gdi_shapes.cpp: curves (ArcCurve), polygons, rectangles, ellipses,
+//    arcs, pies and rounded rectangles;
+//  - text_output.cpp: text, its metrics, outlines and glyph runs;
+//  - pictures_fills.cpp: pictures, pixels and the flood fill;
+//  - stroke_runs.h/.cpp: the runs of strokes for a printer's page and the
+//    curves they take;
+//  - direct2d_canvas.cpp: the whole Direct2DCanvas.
 
 #include "platform/tcolor.h"
 

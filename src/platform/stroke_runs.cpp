@@ -1,11 +1,14 @@
 #include "platform/stroke_runs.h"
 
+#include "platform/truncation.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -38,11 +41,23 @@ double GreaterSemiAxis(QPointF u, QPointF v)
     return std::sqrt((s + std::sqrt(std::max(0.0, s * s - 4 * d * d))) / 2);
 }
 
+// The points the cut to whole pixels holds.
+constexpr QRectF kWithinCut(QPointF(-2147483648.0, -2147483648.0),
+                            QPointF(2147483647.0, 2147483647.0));
+
 // A point of the curve on the page's grid: cut toward zero to its whole
-// pixel, as every other point of a printed figure is, so that an arc ends
-// on the pixel a line ending there ends on. (A whole pixel also writes to
-// a page as a short number, where a fraction takes nine digits.)
-QPointF whole(QPointF p) { return QPointF(std::trunc(p.x()), std::trunc(p.y())); }
+// pixel by the cut the printer mapping cuts every other point of a printed
+// figure by, so that an arc ends on the pixel a line ending there ends on.
+// False where the cut holds no pixel. (A whole pixel also writes to a page
+// as a short number, where a fraction takes nine digits.)
+bool whole(QPointF p, QPointF& out)
+{
+    std::int32_t x = 0, y = 0;
+    if (!TryTrunc32(p.x(), x) || !TryTrunc32(p.y(), y))
+        return false;
+    out = QPointF(x, y);
+    return true;
+}
 
 struct CurveBuilder {
     const EllipticArc& arc;
@@ -57,8 +72,9 @@ struct CurveBuilder {
         const double k = 4.0 / 3.0 * std::tan((t1 - t0) / 4);
         const QPointF p0 = arc.at(t0), p3 = arc.at(t1);
         const QPointF p1 = p0 + arc.tangent(t0) * k, p2 = p3 - arc.tangent(t1) * k;
-        if (safe.contains(p0) && safe.contains(p1) && safe.contains(p2) && safe.contains(p3)) {
-            const QPointF q0 = whole(p0), q1 = whole(p1), q2 = whole(p2), q3 = whole(p3);
+        QPointF q0, q1, q2, q3;
+        if (safe.contains(p0) && safe.contains(p1) && safe.contains(p2) && safe.contains(p3) &&
+            whole(p0, q0) && whole(p1, q1) && whole(p2, q2) && whole(p3, q3)) {
             if (!open) {
                 path.moveTo(q0);
                 ++subpaths;
@@ -107,7 +123,10 @@ qsizetype ArcCurvePath(QPainterPath& path, QPointF c, QPointF u, QPointF v, doub
     if (!(most > 0))
         return 0;
     const int n = int(std::ceil(std::abs(span) / most));
-    CurveBuilder b{arc, safe, path};
+    // What lies beyond the cut's range is beyond any page: left out as what
+    // lies beyond the safe area is.
+    const QRectF held = safe & kWithinCut;
+    CurveBuilder b{arc, held, path};
     for (int i = 0; i < n; ++i) {
         const double a = t0 + span * i / n;
         const double e = i + 1 == n ? t0 + span : t0 + span * (i + 1) / n;

@@ -1,7 +1,8 @@
 #pragma once
-// The canvas's own parts (gdi_canvas.cpp and stroke_runs.cpp, nothing else
-// includes this): the set-up one drawing call puts on the painter, and the
-// run of strokes, curves and pixels waiting for a printer's page.
+// The canvas's own parts (the sources of GdiCanvas and Direct2DCanvas,
+// nothing else includes this): the set-up one drawing call puts on the
+// painter, and the run of strokes, curves and pixels waiting for a printer's
+// page.
 //
 // A page without raster operations takes many strokes of one pen as one
 // path: the run keeps them until a stroke of another set-up, anything else
@@ -87,8 +88,9 @@ struct GdiCanvas::StrokeRun {
 // (radians, either way; a whole turn or more is one turn, closed when
 // `closeWhole` says so) as cubic pieces of at most a quarter turn, each
 // within 0.02 of the true curve, their points then cut toward zero to whole
-// pixels as a printed figure's points are: the parts within `safe`, the
-// rest left out (the path then starts again where the curve comes back).
+// pixels as a printed figure's points are (TryTrunc32): the parts within
+// `safe` and within the cut's 32-bit range, the rest left out (the path then
+// starts again where the curve comes back).
 // Answers the number of pieces added.
 qsizetype ArcCurvePath(QPainterPath& path, QPointF c, QPointF u, QPointF v, double t0,
                        double t1, const QRectF& safe, bool closeWhole);
