@@ -304,6 +304,65 @@ void TallyLacks(const KindRow& row, const EntityScan& scan, FigureStage& stage,
     lacks.raised += e.raised || (row.plane != KindPlane::World && scan.elevation != 0) || tilted;
 }
 
+// The pairs of the tables section the drawing takes: the layer and line
+// type entries, the dimension styles and block records, and the names of
+// the text styles.
+struct TablesPass {
+    LayerTable& table;
+    DimensionStyles& styles;
+    StagedLacks& lacks;
+    // After the start of a table, whose name comes next; in a text style's
+    // entry, whose name comes next.
+    bool afterTableStart = false, styleEntry = false;
+
+    // A code 0: true where it starts an entry of a table read.
+    bool Start(QByteArrayView v, bool inTables)
+    {
+        table.close();
+        styles.Close();
+        afterTableStart = Is(v, "TABLE");
+        styleEntry = inTables && Is(v, "STYLE");
+        if (inTables && Is(v, "LAYER")) {
+            table.open(false);
+            return true;
+        }
+        if (inTables && Is(v, "LTYPE")) {
+            table.openLineType();
+            return true;
+        }
+        if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
+            styles.Open(v);
+            return true;
+        }
+        return false;
+    }
+
+    // Any other pair: true where it is the tables'.
+    bool Pair(int code, QByteArrayView v, bool inTables, const PairsAhead& rd)
+    {
+        if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
+            // The table's own entry, entry 0, which no layer name names.
+            table.open(true);
+            afterTableStart = false;
+            return true;
+        }
+        afterTableStart = false;
+        if (styleEntry && code == 2) {
+            // The program's own styles, and the standard one every file
+            // has, go back as they came.
+            const QByteArray name = v.toByteArray().toUpper();
+            if (name != "STANDARD" && name != "TATEGAKI")
+                ++lacks.textStyles;
+            styleEntry = false;
+        }
+        if (table.inEntry()) {
+            table.pair(code, v);
+            return true;
+        }
+        return styles.Pair(code, v, rd.numberOr(v, 0));
+    }
+};
+
 // How many paper sizes `size` fit between lo and hi, however far apart.
 double Across(double lo, double hi, double size)
 {
@@ -528,10 +587,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 commonPair(k);
         };
 
-        bool afterTableStart = false, afterSectionStart = false;
-        // The objects section, whose groups the drawing has no place for,
-        // and a text style's entry of the tables, whose name comes next.
-        bool objectsSection = false, styleEntry = false;
+        bool afterSectionStart = false;
+        // The objects section, whose groups the drawing has no place for.
+        bool objectsSection = false;
+        TablesPass tables{table, scan.dimensionStyles, stage.lacks};
         // Whether the section is one of figures: its unknown entities are told.
         bool figureSection = false;
         // Whether anything was read before a tables section began, which the
@@ -640,25 +699,16 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind >= 0)
                     finishEntity(kind);
                 kind = -1;
-                table.close();
-                scan.dimensionStyles.Close();
-                afterTableStart = Is(v, "TABLE");
+                const bool tableEntry = tables.Start(v, inTables);
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
                     figureSection = false;
                     objectsSection = false;
                     stage.intoBlock = -1;
                 }
-                styleEntry = inTables && Is(v, "STYLE");
                 if (objectsSection && Is(v, "GROUP"))
                     ++stage.lacks.groups;
-                if (inTables && Is(v, "LAYER")) {
-                    table.open(false);
-                } else if (inTables && Is(v, "LTYPE")) {
-                    table.openLineType();
-                } else if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
-                    scan.dimensionStyles.Open(v);
-                } else if (entitiesHere) {
+                if (!tableEntry && entitiesHere) {
                     kind = KindOf(v);
                     readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
                     startEntity(kind);
@@ -682,27 +732,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 objectsSection = Is(v, "OBJECTS");
             }
             afterSectionStart = false;
-            if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
-                // The table's own entry, entry 0, which no layer name names.
-                table.open(true);
-                afterTableStart = false;
-                continue;
-            }
-            afterTableStart = false;
-            if (styleEntry && code == 2) {
-                // The program's own styles, and the standard one every file
-                // has, go back as they came.
-                const QByteArray name = v.toByteArray().toUpper();
-                if (name != "STANDARD" && name != "TATEGAKI")
-                    ++stage.lacks.textStyles;
-                styleEntry = false;
-            }
-
-            if (table.inEntry()) {
-                table.pair(code, v);
-                continue;
-            }
-            if (scan.dimensionStyles.Pair(code, v, rd.numberOr(v, 0)))
+            if (tables.Pair(code, v, inTables, rd))
                 continue;
             if (kind >= 0)
                 entityPair(kind);
