@@ -47,6 +47,14 @@ MsgResult MessageDlg(const QString& text, MsgKind kind, unsigned buttons, MsgRes
     return ShowMessageBox({text, QString(), kind, buttons, defaultButton});
 }
 
+void ShowSaveFailure(const QString& file, const QString& reason)
+{
+    QString text = QStringLiteral("%1 に保存できませんでした。").arg(file);
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    MessageDlg(text, MsgKind::Error, MbOK);
+}
+
 MessageHandlerToken::MessageHandlerToken(std::shared_ptr<MessageHandler> previous)
     : previous_(std::move(previous)), active_(true)
 {

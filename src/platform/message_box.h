@@ -47,6 +47,11 @@ void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, unsigned buttons,
                      MsgResult defaultButton = MsgResult::None);
 
+// The error box of a save that failed: "<file> に保存できませんでした。" with
+// the system's reason on the line below, so that every save tells why in
+// the same words.
+void ShowSaveFailure(const QString& file, const QString& reason);
+
 // The button a box answers with when nobody is asked.
 MsgResult DefaultAnswer(const MessageRequest& request);
 

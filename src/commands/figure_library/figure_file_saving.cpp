@@ -27,7 +27,7 @@ void SayFigureFileNotSaved(const QString& Fname, FigureFileSaveResult result,
         platform::MessageDlg(QStringLiteral("文字が長すぎるため、保存できません！"),
                              platform::MsgKind::Warning, platform::MbYes);
     else
-        figure_library::SayNotSaved(Fname, reason);
+        platform::ShowSaveFailure(Fname, reason);
 }
 
 } // namespace

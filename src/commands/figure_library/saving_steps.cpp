@@ -1,17 +1,8 @@
 #include "commands/figure_library/saving_steps.h"
 
 #include "canvas/tcadbox.h"
-#include "platform/message_box.h"
 
 namespace figure_library {
-
-void SayNotSaved(const QString& Fname, const QString& reason)
-{
-    QString text = QStringLiteral("%1 に保存できませんでした。").arg(Fname);
-    if (!reason.isEmpty())
-        text += u'\n' + reason;
-    platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
-}
 
 void BackToRangeSelection(TcadBox& box)
 {

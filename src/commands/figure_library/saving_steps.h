@@ -1,8 +1,8 @@
 #pragma once
 // What the figure library's steps share: the figures the two saves of a
 // selection write (as an own figure file and as figure-command text), the
-// message of a file not written, the range selection they return to, and
-// the mouse state in which a move draws.
+// range selection they return to, and the mouse state in which a move
+// draws.
 
 #include "canvas/shift_state.h"
 #include "model/rdata.h"
@@ -35,9 +35,6 @@ inline bool NoButtonHeld(ShiftState Shift)
 {
     return Shift.is(0) || Shift.is(ssShift) || Shift.is(ssCtrl);
 }
-
-// "Fname に保存できませんでした。" with the reason below it.
-void SayNotSaved(const QString& Fname, const QString& reason);
 
 // The canvas in dtTateguHani with no corner set and no button pressed, so
 // that the next selection starts at once.

@@ -28,7 +28,7 @@ bool HenkeiZukeiHozon(TcadBox& box, const QString& Fname, bool fileorclip, uint8
     if (fileorclip) {
         QString reason;
         if (!writer.filesave(Fname, &reason)) {
-            figure_library::SayNotSaved(Fname, reason);
+            platform::ShowSaveFailure(Fname, reason);
             return false;
         }
     } else if (!writer.Clipcopy(clipboard)) {

@@ -91,6 +91,278 @@ bool IsFigureKind(QByteArrayView keyword)
     return !keyword.isEmpty();
 }
 
+// The file's text as the scans read it, from after its byte-order mark.
+struct InputText {
+    QByteArray converted;
+    std::optional<PassSource> convertedSource;
+    PassSource* in = nullptr;
+    qsizetype mark = 0;
+    bool asUtf8 = false;
+};
+
+// The encoding: a byte-order mark, else the release and the code page.
+// A UTF-16 file is read as its UTF-8 conversion, whole.
+void DecodeInput(PassSource& source, InputText& input)
+{
+    qsizetype& mark = input.mark;
+    platform::TextEncoding marked = platform::TextEncoding::Cp932;
+    {
+        platform::PieceReader& head = source.pass(0, source.size());
+        head.need(static_cast<size_t>(std::min<uint64_t>(4, source.size())));
+        marked = platform::TextFile::Detect(
+            QByteArrayView(reinterpret_cast<const char*>(head.current()),
+                           qsizetype(head.available())),
+            platform::TextEncoding::Cp932, &mark);
+    }
+    input.in = &source;
+    if (marked == platform::TextEncoding::Utf16Le || marked == platform::TextEncoding::Utf16Be) {
+        const QByteArray whole = source.whole();
+        input.converted =
+            platform::TextFile::DecodeAs(QByteArrayView(whole).sliced(mark), marked).toUtf8();
+        input.convertedSource.emplace(input.converted);
+        input.in = &*input.convertedSource;
+        mark = 0;
+        input.asUtf8 = true;
+    } else if (marked == platform::TextEncoding::Utf8Bom) {
+        input.asUtf8 = true;
+    }
+}
+
+// What the pairs say of the file besides its figures, as the first scan
+// finds them (see TDXFin1::ParseFrom).
+struct FileLayout {
+    int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
+    // Every entity starts with a code 0: their count bounds the staged list.
+    int64_t zeros = 0;
+    int release = 0;
+    QByteArray codePageName;
+    uint32_t codePage = CodePageOfName(codePageName);
+    Extents extents;
+    bool inSection = false, ended = false;
+    // Of the scan under way: the header variable the next values are of,
+    // whether a tables section is open, and whether "EOF" was met.
+    enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units, InsBase, PdMode, PdSize, LtScale } look = Look::None;
+    bool watching = false;
+    bool atEof = false;
+
+    void StartScan()
+    {
+        look = Look::None;
+        watching = false;
+        atEof = false;
+    }
+
+    // A pair of the first scan: the header's variables, the sections, and
+    // the bounds of the last tables section. `again` is set where the file
+    // turns out to need a second scan.
+    void Watch(int code, QByteArrayView v, int64_t i, const PairsAhead& rd, const EntityScan& scan,
+               FigureStage& stage, TDXFin1::HeaderRead& header, int& insUnits, bool readBeforeTables,
+               bool& again)
+    {
+        if (code == 9) {
+            look = Is(v, "$ACADVER")       ? Look::Version
+                   : Is(v, "$DWGCODEPAGE") ? Look::CodePage
+                   : Is(v, "$EXTMIN")      ? Look::ExtMin
+                   : Is(v, "$EXTMAX")      ? Look::ExtMax
+                   : Is(v, "$INSUNITS")    ? Look::Units
+                   : Is(v, "$INSBASE")     ? Look::InsBase
+                   : Is(v, "$PDMODE")      ? Look::PdMode
+                   : Is(v, "$PDSIZE")      ? Look::PdSize
+                   : Is(v, "$LTSCALE")     ? Look::LtScale
+                                           : Look::None;
+        } else if (code == 0) {
+            look = Look::None;
+            ++zeros;
+            if (Is(v, "SECTION")) {
+                inSection = true;
+            } else if (Is(v, "ENDSEC")) {
+                inSection = false;
+            } else if (Is(v, "EOF")) {
+                // What follows the end (padding, another file) is no
+                // part of the drawing.
+                ended = atEof = true;
+            }
+        } else if (look == Look::Version && code == 1) {
+            release = ReleaseOf(v);
+            look = Look::None;
+        } else if (look == Look::InsBase && (code == 10 || code == 20 || code == 30)) {
+            const double at = rd.finiteOr(v, 0);
+            (code == 10 ? header.insBaseX : code == 20 ? header.insBaseY : header.insBaseZ) = at;
+            header.insBase = header.insBase || at != 0;
+        } else if (look == Look::PdMode && code == 70) {
+            header.pdMode = scan.integer(0);
+            look = Look::None;
+        } else if (look == Look::PdSize && code == 40) {
+            header.pdSize = rd.finiteOr(v, 0);
+            look = Look::None;
+        } else if (look == Look::LtScale && code == 40) {
+            header.ltScale = rd.finiteOr(v, 1);
+            look = Look::None;
+        } else if (look == Look::Units && code == 70) {
+            insUnits = scan.integer(0);
+            stage.unitMm = MillimetresPerUnit(insUnits);
+            look = Look::None;
+        } else if (look == Look::CodePage && code == 3) {
+            codePageName = v.toByteArray();
+            codePage = CodePageOfName(codePageName);
+            look = Look::None;
+        } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
+            const bool low = look == Look::ExtMin;
+            (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
+                rd.finiteOr(v, 0);
+            if (code == 20) {
+                (low ? extents.hasMin : extents.hasMax) = true;
+                look = Look::None;
+            }
+        }
+        if (code == 2 && Is(v, "TABLES")) {
+            // The last tables section is the one read.
+            again = again || tablesStart >= 0 || readBeforeTables;
+            tablesStart = i;
+            tablesEnd = -1;
+            watching = true;
+        } else if (watching && code == 0 && Is(v, "ENDSEC")) {
+            tablesEnd = i;
+            watching = false;
+        }
+    }
+};
+
+// A pair of what the drawing has no place for, which the kind left: a
+// weight, a line type's pattern, a thickness, a height. Asked of nearly
+// every pair of a file, so kept inline in the scan.
+__attribute__((always_inline)) inline void NoteExtraPair(EntityExtras& e, int code, QByteArrayView v,
+                                                         const PairsAhead& rd)
+{
+    switch (code) {
+    case 30:
+    case 31:
+    case 38: e.raised = e.raised || rd.numberOr(v, 0) != 0; break;
+    case 39: e.thick = e.thick || rd.numberOr(v, 0) != 0; break;
+    case 48: e.typeScale = e.typeScale || rd.numberOr(v, 1) != 1; break;
+    case 370: {
+        int w = -1;
+        if (Integer(v, w) && w >= 0 && w <= 211)
+            e.weight = int16_t(w);
+        break;
+    }
+    case 440: {
+        int t = 0;
+        e.transparent = e.transparent || (Integer(v, t) && (t & 0x02000000) != 0);
+        break;
+    }
+    default: return;
+    }
+    e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0 ||
+            e.nearestType >= 0;
+}
+
+// What the complete entity has that the drawing has no place for: its
+// kind's figures written in another form (outside definitions), its
+// weight, line type, scale, transparency, thickness and height (in the
+// model and its definitions). A polyline's vertices are the polyline's.
+void TallyLacks(const KindRow& row, const EntityScan& scan, FigureStage& stage,
+                const std::vector<Rgaso>& layers)
+{
+    if (row.attributes == KindAttributesRead::None || row.keyword == "VERTEX" || row.keyword == "SEQEND")
+        return;
+    StagedLacks& lacks = stage.lacks;
+    if (row.heldAs >= 0 && stage.onModel())
+        ++lacks.heldAs[row.heldAs];
+    if (!stage.inModel())
+        return;
+    const EntityExtras& e = scan.extras;
+    const Rgaso* layer = stage.layerIndex >= 0 && size_t(stage.layerIndex) < layers.size()
+                             ? &layers[size_t(stage.layerIndex)]
+                             : nullptr;
+    // Most entities give nothing, on a layer that gives nothing.
+    if (!e.any && !scan.hasNormal && row.plane == KindPlane::World &&
+        (layer == nullptr ||
+         (layer->lineWeight < 0 && ((layer->solidType < 0 && layer->nearestType < 0) || e.typeGiven))))
+        return;
+    if (row.attributes == KindAttributesRead::Figure) {
+        const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
+        if (weight >= 0)
+            ++lacks.weights[weight];
+        const int32_t solid = e.typeGiven ? e.solidType : layer ? layer->solidType : -1;
+        if (solid >= 0) {
+            if (lacks.solidTypes.size() <= size_t(solid))
+                lacks.solidTypes.resize(size_t(solid) + 1);
+            ++lacks.solidTypes[size_t(solid)];
+        }
+        const int32_t nearest = e.typeGiven ? e.nearestType : layer ? layer->nearestType : -1;
+        if (nearest >= 0) {
+            if (lacks.nearestTypes.size() <= size_t(nearest))
+                lacks.nearestTypes.resize(size_t(nearest) + 1);
+            ++lacks.nearestTypes[size_t(nearest)];
+        }
+        lacks.typeScales += e.typeScale;
+        lacks.thick += e.thick;
+    }
+    lacks.transparent += e.transparent;
+    const bool tilted = scan.hasNormal && (std::fabs(scan.normalX) > 1e-9 || std::fabs(scan.normalY) > 1e-9);
+    lacks.raised += e.raised || (row.plane != KindPlane::World && scan.elevation != 0) || tilted;
+}
+
+// The pairs of the tables section the drawing takes: the layer and line
+// type entries, the dimension styles and block records, and the names of
+// the text styles.
+struct TablesPass {
+    LayerTable& table;
+    DimensionStyles& styles;
+    StagedLacks& lacks;
+    // After the start of a table, whose name comes next; in a text style's
+    // entry, whose name comes next.
+    bool afterTableStart = false, styleEntry = false;
+
+    // A code 0: true where it starts an entry of a table read.
+    bool Start(QByteArrayView v, bool inTables)
+    {
+        table.close();
+        styles.Close();
+        afterTableStart = Is(v, "TABLE");
+        styleEntry = inTables && Is(v, "STYLE");
+        if (inTables && Is(v, "LAYER")) {
+            table.open(false);
+            return true;
+        }
+        if (inTables && Is(v, "LTYPE")) {
+            table.openLineType();
+            return true;
+        }
+        if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
+            styles.Open(v);
+            return true;
+        }
+        return false;
+    }
+
+    // Any other pair: true where it is the tables'.
+    bool Pair(int code, QByteArrayView v, bool inTables, const PairsAhead& rd)
+    {
+        if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
+            // The table's own entry, entry 0, which no layer name names.
+            table.open(true);
+            afterTableStart = false;
+            return true;
+        }
+        afterTableStart = false;
+        if (styleEntry && code == 2) {
+            // The program's own styles, and the standard one every file
+            // has, go back as they came.
+            const QByteArray name = v.toByteArray().toUpper();
+            if (name != "STANDARD" && name != "TATEGAKI")
+                ++lacks.textStyles;
+            styleEntry = false;
+        }
+        if (table.inEntry()) {
+            table.pair(code, v);
+            return true;
+        }
+        return styles.Pair(code, v, rd.numberOr(v, 0));
+    }
+};
+
 // How many paper sizes `size` fit between lo and hi, however far apart.
 double Across(double lo, double hi, double size)
 {
@@ -164,32 +436,11 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         return false;
     }
 
-    // The encoding: a byte-order mark, else the release and the code page.
-    // A UTF-16 file is read as its UTF-8 conversion, whole.
-    qsizetype mark = 0;
-    platform::TextEncoding marked = platform::TextEncoding::Cp932;
-    {
-        platform::PieceReader& head = source.pass(0, source.size());
-        head.need(static_cast<size_t>(std::min<uint64_t>(4, source.size())));
-        marked = platform::TextFile::Detect(
-            QByteArrayView(reinterpret_cast<const char*>(head.current()),
-                           qsizetype(head.available())),
-            platform::TextEncoding::Cp932, &mark);
-    }
-    QByteArray converted;
-    std::optional<PassSource> convertedSource;
-    PassSource* in = &source;
-    bool asUtf8 = false;
-    if (marked == platform::TextEncoding::Utf16Le || marked == platform::TextEncoding::Utf16Be) {
-        const QByteArray whole = source.whole();
-        converted = platform::TextFile::DecodeAs(QByteArrayView(whole).sliced(mark), marked).toUtf8();
-        convertedSource.emplace(converted);
-        in = &*convertedSource;
-        mark = 0;
-        asUtf8 = true;
-    } else if (marked == platform::TextEncoding::Utf8Bom) {
-        asUtf8 = true;
-    }
+    InputText input;
+    DecodeInput(source, input);
+    PassSource* in = input.in;
+    const qsizetype mark = input.mark;
+    bool asUtf8 = input.asUtf8;
     // The pairs lie from the mark on; "EOF" may end them sooner.
     uint64_t pairsEnd = in->size();
 
@@ -201,14 +452,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // texts decoded as UTF-8, the code page named after a text, a second
     // tables section or one never closed, entities before the tables) is
     // scanned a second time with all of it known.
-    int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
-    // Every entity starts with a code 0: their count bounds the staged list.
-    int64_t zeros = 0;
-    int release = 0;
-    QByteArray codePageName;
-    uint32_t codePage = CodePageOfName(codePageName);
-    Extents extents;
-    bool inSection = false, ended = false;
+    FileLayout layout;
+    int64_t &pairs = layout.pairs, &tablesStart = layout.tablesStart, &tablesEnd = layout.tablesEnd;
+    int64_t& zeros = layout.zeros;
+    int& release = layout.release;
+    uint32_t& codePage = layout.codePage;
+    Extents& extents = layout.extents;
+    bool &inSection = layout.inSection, &ended = layout.ended;
+    bool& atEof = layout.atEof;
     const bool markedUtf8 = asUtf8;
     const auto dropStaged = [this] {
         figures.clear();
@@ -274,33 +525,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         QByteArrayView& v = scan.v;
         QByteArrayView& raw = scan.raw;
 
-        // A pair the kind left: layer, colour and line type, space and plane.
-        // A pair of what the drawing has no place for, which the kind left:
-        // a weight, a line type's pattern, a thickness, a height.
-        const auto notePair = [&]() {
-            EntityExtras& e = scan.extras;
-            switch (code) {
-            case 30:
-            case 31:
-            case 38: e.raised = e.raised || rd.numberOr(v, 0) != 0; break;
-            case 39: e.thick = e.thick || rd.numberOr(v, 0) != 0; break;
-            case 48: e.typeScale = e.typeScale || rd.numberOr(v, 1) != 1; break;
-            case 370: {
-                int w = -1;
-                if (Integer(v, w) && w >= 0 && w <= 211)
-                    e.weight = int16_t(w);
-                break;
-            }
-            case 440: {
-                int t = 0;
-                e.transparent = e.transparent || (Integer(v, t) && (t & 0x02000000) != 0);
-                break;
-            }
-            default: return;
-            }
-            e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0 ||
-                    e.nearestType >= 0;
-        };
+        const auto notePair = [&]() { NoteExtraPair(scan.extras, code, v, rd); };
         // The line type of its own the entity named last (6), as the table
         // looked it up.
         const auto noteType = [&]() {
@@ -310,6 +535,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             e.typeGiven = !Is(v, "BYLAYER");
             e.any = e.any || e.solidType >= 0 || e.nearestType >= 0;
         };
+        // A pair the kind left: layer, colour and line type, space and plane.
         const auto commonPair = [&](int k) {
             const KindRow& row = rows[size_t(k)];
             if (row.attributes == KindAttributesRead::None)
@@ -344,53 +570,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 table.attributePair(a, rows[size_t(k)].attributes == KindAttributesRead::Text, 8, "0",
                                     stage.layerIndex);
         };
+        const auto tally = [&](const KindRow& row) { TallyLacks(row, scan, stage, layers); };
         // The figures of a complete entity, put onto the plan from its own
         // plane where it has one.
-        // What the complete entity has that the drawing has no place for:
-        // its kind's figures written in another form (outside definitions),
-        // its weight, line type, scale, transparency, thickness and height
-        // (in the model and its definitions). A polyline's vertices are the
-        // polyline's.
-        const auto tally = [&](const KindRow& row) {
-            if (row.attributes == KindAttributesRead::None || row.keyword == "VERTEX" || row.keyword == "SEQEND")
-                return;
-            StagedLacks& lacks = stage.lacks;
-            if (row.heldAs >= 0 && stage.onModel())
-                ++lacks.heldAs[row.heldAs];
-            if (!stage.inModel())
-                return;
-            const EntityExtras& e = scan.extras;
-            const Rgaso* layer = stage.layerIndex >= 0 && size_t(stage.layerIndex) < layers.size()
-                                     ? &layers[size_t(stage.layerIndex)]
-                                     : nullptr;
-            // Most entities give nothing, on a layer that gives nothing.
-            if (!e.any && !scan.hasNormal && row.plane == KindPlane::World &&
-                (layer == nullptr ||
-                 (layer->lineWeight < 0 && ((layer->solidType < 0 && layer->nearestType < 0) || e.typeGiven))))
-                return;
-            if (row.attributes == KindAttributesRead::Figure) {
-                const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
-                if (weight >= 0)
-                    ++lacks.weights[weight];
-                const int32_t solid = e.typeGiven ? e.solidType : layer ? layer->solidType : -1;
-                if (solid >= 0) {
-                    if (lacks.solidTypes.size() <= size_t(solid))
-                        lacks.solidTypes.resize(size_t(solid) + 1);
-                    ++lacks.solidTypes[size_t(solid)];
-                }
-                const int32_t nearest = e.typeGiven ? e.nearestType : layer ? layer->nearestType : -1;
-                if (nearest >= 0) {
-                    if (lacks.nearestTypes.size() <= size_t(nearest))
-                        lacks.nearestTypes.resize(size_t(nearest) + 1);
-                    ++lacks.nearestTypes[size_t(nearest)];
-                }
-                lacks.typeScales += e.typeScale;
-                lacks.thick += e.thick;
-            }
-            lacks.transparent += e.transparent;
-            const bool tilted = scan.hasNormal && (std::fabs(scan.normalX) > 1e-9 || std::fabs(scan.normalY) > 1e-9);
-            lacks.raised += e.raised || (row.plane != KindPlane::World && scan.elevation != 0) || tilted;
-        };
         const auto finishEntity = [&](int k) {
             onLayerZeroUnlessNamed(k);
             stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];
@@ -405,19 +587,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 commonPair(k);
         };
 
-        bool afterTableStart = false, afterSectionStart = false;
-        // The objects section, whose groups the drawing has no place for,
-        // and a text style's entry of the tables, whose name comes next.
-        bool objectsSection = false, styleEntry = false;
+        bool afterSectionStart = false;
+        // The objects section, whose groups the drawing has no place for.
+        bool objectsSection = false;
+        TablesPass tables{table, scan.dimensionStyles, stage.lacks};
         // Whether the section is one of figures: its unknown entities are told.
         bool figureSection = false;
         // Whether anything was read before a tables section began, which the
         // figures of a file with tables leave out.
         bool readBeforeTables = false;
-        enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units, InsBase, PdMode, PdSize, LtScale } look = Look::None;
-        bool watching = false;
+        layout.StartScan();
         int64_t i = 0;
-        bool atEof = false;
         // A run of plain figure entities, from the pair after the code 0 that
         // starts the first, read as the loop below reads it, without the
         // tests for what no such pair can be. It stops at a pair the loop
@@ -507,72 +687,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         for (; !atEof && (pending || rd.next(code, v, raw)); ++i) {
             pending = false;
             if (!layoutKnown) {
-                if (code == 9) {
-                    look = Is(v, "$ACADVER")       ? Look::Version
-                           : Is(v, "$DWGCODEPAGE") ? Look::CodePage
-                           : Is(v, "$EXTMIN")      ? Look::ExtMin
-                           : Is(v, "$EXTMAX")      ? Look::ExtMax
-                           : Is(v, "$INSUNITS")    ? Look::Units
-                           : Is(v, "$INSBASE")     ? Look::InsBase
-                           : Is(v, "$PDMODE")      ? Look::PdMode
-                           : Is(v, "$PDSIZE")      ? Look::PdSize
-                           : Is(v, "$LTSCALE")     ? Look::LtScale
-                                                   : Look::None;
-                } else if (code == 0) {
-                    look = Look::None;
-                    ++zeros;
-                    if (Is(v, "SECTION")) {
-                        inSection = true;
-                    } else if (Is(v, "ENDSEC")) {
-                        inSection = false;
-                    } else if (Is(v, "EOF")) {
-                        // What follows the end (padding, another file) is no
-                        // part of the drawing.
-                        ended = atEof = true;
-                    }
-                } else if (look == Look::Version && code == 1) {
-                    release = ReleaseOf(v);
-                    look = Look::None;
-                } else if (look == Look::InsBase && (code == 10 || code == 20 || code == 30)) {
-                    const double at = rd.finiteOr(v, 0);
-                    (code == 10 ? header.insBaseX : code == 20 ? header.insBaseY : header.insBaseZ) = at;
-                    header.insBase = header.insBase || at != 0;
-                } else if (look == Look::PdMode && code == 70) {
-                    header.pdMode = scan.integer(0);
-                    look = Look::None;
-                } else if (look == Look::PdSize && code == 40) {
-                    header.pdSize = rd.finiteOr(v, 0);
-                    look = Look::None;
-                } else if (look == Look::LtScale && code == 40) {
-                    header.ltScale = rd.finiteOr(v, 1);
-                    look = Look::None;
-                } else if (look == Look::Units && code == 70) {
-                    insUnits = scan.integer(0);
-                    stage.unitMm = MillimetresPerUnit(insUnits);
-                    look = Look::None;
-                } else if (look == Look::CodePage && code == 3) {
-                    codePageName = v.toByteArray();
-                    codePage = CodePageOfName(codePageName);
-                    look = Look::None;
-                } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
-                    const bool low = look == Look::ExtMin;
-                    (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
-                        rd.finiteOr(v, 0);
-                    if (code == 20) {
-                        (low ? extents.hasMin : extents.hasMax) = true;
-                        look = Look::None;
-                    }
-                }
-                if (code == 2 && Is(v, "TABLES")) {
-                    // The last tables section is the one read.
-                    again = again || tablesStart >= 0 || readBeforeTables;
-                    tablesStart = i;
-                    tablesEnd = -1;
-                    watching = true;
-                } else if (watching && code == 0 && Is(v, "ENDSEC")) {
-                    tablesEnd = i;
-                    watching = false;
-                }
+                layout.Watch(code, v, i, rd, scan, stage, header, insUnits, readBeforeTables, again);
                 if (again)
                     continue;
             }
@@ -584,25 +699,16 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind >= 0)
                     finishEntity(kind);
                 kind = -1;
-                table.close();
-                scan.dimensionStyles.Close();
-                afterTableStart = Is(v, "TABLE");
+                const bool tableEntry = tables.Start(v, inTables);
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
                     figureSection = false;
                     objectsSection = false;
                     stage.intoBlock = -1;
                 }
-                styleEntry = inTables && Is(v, "STYLE");
                 if (objectsSection && Is(v, "GROUP"))
                     ++stage.lacks.groups;
-                if (inTables && Is(v, "LAYER")) {
-                    table.open(false);
-                } else if (inTables && Is(v, "LTYPE")) {
-                    table.openLineType();
-                } else if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
-                    scan.dimensionStyles.Open(v);
-                } else if (entitiesHere) {
+                if (!tableEntry && entitiesHere) {
                     kind = KindOf(v);
                     readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
                     startEntity(kind);
@@ -626,27 +732,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 objectsSection = Is(v, "OBJECTS");
             }
             afterSectionStart = false;
-            if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
-                // The table's own entry, entry 0, which no layer name names.
-                table.open(true);
-                afterTableStart = false;
-                continue;
-            }
-            afterTableStart = false;
-            if (styleEntry && code == 2) {
-                // The program's own styles, and the standard one every file
-                // has, go back as they came.
-                const QByteArray name = v.toByteArray().toUpper();
-                if (name != "STANDARD" && name != "TATEGAKI")
-                    ++stage.lacks.textStyles;
-                styleEntry = false;
-            }
-
-            if (table.inEntry()) {
-                table.pair(code, v);
-                continue;
-            }
-            if (scan.dimensionStyles.Pair(code, v, rd.numberOr(v, 0)))
+            if (tables.Pair(code, v, inTables, rd))
                 continue;
             if (kind >= 0)
                 entityPair(kind);

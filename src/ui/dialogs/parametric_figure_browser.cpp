@@ -299,9 +299,7 @@ void TParview1::SpeedButton5Click()
         file.line(line);
     QString error;
     if (!file.save(answer.fileName, &error))
-        platform::MessageDlg(QStringLiteral("%1 に保存できませんでした。\n%2")
-                                 .arg(answer.fileName, error),
-                             platform::MsgKind::Error, platform::MbOK);
+        platform::ShowSaveFailure(answer.fileName, error);
 }
 
 void TParview1::SpeedButton7Click() { Memo1->undo(); }

@@ -35,14 +35,6 @@ namespace ui {
 
 namespace {
 
-void ShowSaveFailure(const QString& fileName, const QString& reason)
-{
-    QString text = QStringLiteral("%1 に保存できませんでした。").arg(fileName);
-    if (!reason.isEmpty())
-        text += u'\n' + reason;
-    platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
-}
-
 // The writers of the drawing types. False when nothing was written;
 // `reason` then says why unless the writer told the user itself.
 bool WriteNativeDrawing(TFRycad1& w, const QString& fileName, QString& reason)
@@ -122,7 +114,7 @@ bool KeepFileSavedOver(TFRycad1& w, DrawingType type, const QString& fileName, m
         QString reason = QStringLiteral("前の図面を %1 に残せませんでした。").arg(copy);
         if (!words.isEmpty())
             reason += u'\n' + words;
-        ShowSaveFailure(fileName, reason);
+        platform::ShowSaveFailure(fileName, reason);
         return false;
     }
     report.previousCopy = copy;
@@ -200,11 +192,11 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
     // A file the user may not write is left as it is, and so is a folder
     // the new file cannot go into: before any copy is made.
     if (const QString refused = platform::ReplacingFile::TargetRefusal(fileName); !refused.isEmpty()) {
-        ShowSaveFailure(fileName, refused);
+        platform::ShowSaveFailure(fileName, refused);
         return false;
     }
     if (const QString refused = platform::ReplacingFile::FolderRefusal(fileName); !refused.isEmpty()) {
-        ShowSaveFailure(fileName, QStringLiteral("フォルダー %1 に書き込めません。\n%2")
+        platform::ShowSaveFailure(fileName, QStringLiteral("フォルダー %1 に書き込めません。\n%2")
                                       .arg(QFileInfo(fileName).absolutePath(), refused));
         return false;
     }
@@ -223,11 +215,11 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model
         }
         if (!written) {
             if (!reason.isEmpty() || !writerTells)
-                ShowSaveFailure(fileName, reason);
+                platform::ShowSaveFailure(fileName, reason);
             return false;
         }
     } catch (const std::exception& e) {
-        ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
+        platform::ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
         return false;
     }
     // What the drawing's file held first, then what the writer could not.

@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <variant>
 
 namespace ui {
@@ -99,47 +100,6 @@ float ToSingle(double v)
     return static_cast<float>(v);
 }
 
-class TableBuilder {
-public:
-    explicit TableBuilder(std::vector<Row>& rows) : rows_(rows) {}
-
-    Setting& add(const QString& section, const QString& key, Kind kind, double def, Target t)
-    {
-        Setting s;
-        s.section = section;
-        s.key = key;
-        s.kind = kind;
-        s.def = def;
-        s.target = std::move(t);
-        rows_.push_back(std::move(s));
-        return std::get<Setting>(rows_.back());
-    }
-    Setting& integer(const QString& section, const QString& key, double def, Target t)
-    {
-        return add(section, key, Kind::Int, def, std::move(t));
-    }
-    Setting& boolean(const QString& section, const QString& key, bool def, Target t)
-    {
-        return add(section, key, Kind::Bool, def ? 1 : 0, std::move(t));
-    }
-    Setting& real(const QString& section, const QString& key, double def, Target t)
-    {
-        return add(section, key, Kind::Real, def, std::move(t));
-    }
-    Setting& text(const QString& section, const QString& key, const QString& def, Target t,
-                  int maxBytes = 0)
-    {
-        Setting& s = add(section, key, Kind::Text, 0, std::move(t));
-        s.defText = def;
-        s.maxBytes = maxBytes;
-        return s;
-    }
-    void custom(Custom c) { rows_.push_back(std::move(c)); }
-
-private:
-    std::vector<Row>& rows_;
-};
-
 // "Mo" colour of text style n by default.
 TColor DefaultStyleColour(int n)
 {
@@ -183,565 +143,731 @@ uint8_t ClampedByte(const QString& text, int hi)
     return static_cast<uint8_t>(std::clamp<int32_t>(v, 0, hi));
 }
 
-// The whole table, in the reader's order.
-// Row groups that the start-up table and the preview canvas's reader share.
-void AddFontRows(TableBuilder& b, TcadBox& box)
+constexpr int64_t kBackupFewestMs = int64_t{kBackupFewestMinutes} * kBackupMsPerMinute;
+constexpr int64_t kBackupMostMs = int64_t{kBackupMostMinutes} * kBackupMsPerMinute;
+
+TextAccess GroupNameAt(model::LayerGroupNames& names, int g)
 {
-    const QString gothic = QStringLiteral(u"ＭＳ ゴシック");
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.text("Fontname", "FN" + N(n), gothic, &box.FMyMoziRetu[static_cast<size_t>(n)].fontname,
-               80);
-    for (int i = 1; i <= 5; ++i)
-        b.text("Fontname", "KFN" + N(i), gothic, &box.kobetuFont.fontname[static_cast<size_t>(i)],
-               80);
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.text("Fontname", "PrFN" + N(n), gothic,
-               &box.FMyMoziRetu[static_cast<size_t>(n)].Pfontname, 80);
-    for (int i = 1; i <= 5; ++i)
-        b.text("Fontname", "PrKFN" + N(i), gothic,
-               &box.kobetuFont.Pfontname[static_cast<size_t>(i)], 80);
+    return TextAccess{[&names, g](const QString& v) { names.setGroupName(g, v); },
+                      [&names, g] { return names.groupName(g); }};
 }
 
-void AddScreenPenColourRows(TableBuilder& b, TcadBox& box)
+TextAccess LayerNameAt(model::LayerGroupNames& names, int i)
 {
-    static constexpr TColor penColours[10] = {16776960, 16777215, 65280,   65535, 16711935,
-                                              16711680, 32768,    128,     32896, 8421376};
-    for (int p = 1; p <= 10; ++p)
-        b.integer("PenCol", "PC" + N(p), penColours[p - 1], &box.Pen_color[static_cast<size_t>(p)]);
+    return TextAccess{[&names, i](const QString& v) { names.setLayerName(i / 16, i % 16, v); },
+                      [&names, i] { return names.layerName(i / 16, i % 16); }};
 }
 
-void AddStyleColourRows(TableBuilder& b, TcadBox& box)
+TextAccess LayerSettingAt(int i)
 {
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("MoziCol", "Mo" + N(n), DefaultStyleColour(n),
-                  &box.FMyMoziRetu[static_cast<size_t>(n)].col);
+    RLayerSetting& ls = Layya_settei.layer(i / 16, i % 16);
+    return TextAccess{[&ls](const QString& v) {
+                          const QStringList f = CommaFields(v, 3);
+                          ls.col = ClampedByte(f[0], 10);
+                          ls.typ = ClampedByte(f[1], 9);
+                          ls.label = model::CutToCp932Bytes(f[2], LayerSwitchCommandBytes);
+                      },
+                      [&ls] { return N(ls.col) + u',' + N(ls.typ) + u',' + Trim(ls.label); }};
 }
 
-void AddLayerGroupPaintRows(TableBuilder& b, TcadBox& box)
+TextAccess CommandPositionAt(int c)
 {
-    for (int m = 0; m < 16; ++m) {
-        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
-        b.integer("GamenCol", "Gcol13-" + N(m), 65535, &bn.leiya_d);
-        b.integer("GamenCol", "Gcol14-" + N(m), 8421504, &bn.leiya_e);
-        b.integer("GamenCol", "Gcol15-" + N(m), 12632256, &bn.leiya_f);
-        b.integer("GamenCol", "Gcol132-" + N(m), 65535, &bn.leiya_d2);
-        b.integer("GamenCol", "Gcol142-" + N(m), 8421504, &bn.leiya_e2);
-        b.integer("GamenCol", "Gcol152-" + N(m), 12632256, &bn.leiya_f2);
-        b.integer("GamenCol", "Nuru" + N(m), 0, &bn.ironuriTyp);
-        b.integer("GamenCol", "betaGura_d-" + N(m), 0, &bn.beta_gura_d);
-        b.integer("GamenCol", "betaGura_e-" + N(m), 0, &bn.beta_gura_e);
-        b.integer("GamenCol", "betaGura_f-" + N(m), 0, &bn.beta_gura_f);
-        b.integer("GamenCol", "Hkou_d-" + N(m), 0, &bn.Houkou_d);
-        b.integer("GamenCol", "Hkou_e-" + N(m), 0, &bn.Houkou_e);
-        b.integer("GamenCol", "Hkou_f-" + N(m), 0, &bn.Houkou_f);
+    RCommandWritePos& wp = Layya_settei.commands[static_cast<size_t>(c)];
+    return TextAccess{[&wp](const QString& v) {
+                          const QStringList f = CommaFields(v, 2);
+                          wp.group = ClampedByte(f[0], 16);
+                          wp.layer = ClampedByte(f[1], 16);
+                      },
+                      [&wp] { return N(wp.group) + u',' + N(wp.layer); }};
+}
+
+// What a row's field is reached through: the canvas, the window's fields
+// and the program-wide records, and for the reader's steps of their own
+// the targets themselves (none in a preview).
+struct Fields {
+    TcadBox& box;
+    MainWindowFields& win;
+    model::ProgramRecords& rec;
+    MainSettingsTargets* t;
+};
+
+using FieldAt = Target (*)(const Fields&, int i);
+using StepAt = void (*)(const Fields&, const IniFile&);
+
+// A row of the table: a key with its kind, default and field, a step of the
+// reader of its own, or a group of rows read in turn `times` over. A row
+// read `times` over (alone or as its group) is at turn `i` from 0, and "#"
+// in its key stands for `from` + `i`.
+struct RowSpec {
+    const char* section = nullptr;
+    const char* key = nullptr;
+    Kind kind = Kind::Int;
+    double def = 0;
+    FieldAt field = nullptr;
+    StepAt step = nullptr;
+    std::span<const RowSpec> group;
+    int times = 1;
+    int from = 0;
+    const char16_t* defText = u"";
+    int maxBytes = 0;
+    Fix fix = Fix::None;
+    int64_t lo = std::numeric_limits<int64_t>::min();
+    int64_t hi = std::numeric_limits<int64_t>::max();
+    double (*defAt)(int i) = nullptr;  // a default of its own at each turn
+    QString (*keyAt)(int i) = nullptr; // a key of its own at each turn
+    bool (*hasAt)(int i) = nullptr;    // the turns that have the row
+    bool startUpOnly = false;          // read at start-up alone
+    bool preview = false;              // read by a preview canvas too
+
+    constexpr RowSpec Times(int n, int first) const
+    {
+        return Changed([=](RowSpec& r) { r.times = n, r.from = first; });
     }
-}
-
-// The fill pictures go to the canvas and, when `records` is given, to the
-// program-wide copy the native file carries.
-void AddFillPictureRows(TableBuilder& b, TcadBox& box, model::ProgramRecords* records)
-{
-    for (int m = 0; m < 16; ++m) {
-        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
-        QString* const canvasPath[3] = {&bn.Filepath_d, &bn.filepath_e, &bn.filepath_f};
-        for (int i = 0; i < 3; ++i) {
-            const QString key = QStringLiteral("Memo(%1,%2)").arg(m).arg(i);
-            if (records)
-                b.text("ColMemo", key, QString(),
-                       &records->FillPicturePaths[static_cast<size_t>(m)][static_cast<size_t>(i)]);
-            b.text("ColMemo", key, QString(), canvasPath[i]);
-        }
+    constexpr RowSpec From(int first) const
+    {
+        return Changed([=](RowSpec& r) { r.from = first; });
     }
+    constexpr RowSpec Default(double (*f)(int)) const
+    {
+        return Changed([=](RowSpec& r) { r.defAt = f; });
+    }
+    constexpr RowSpec KeyAt(QString (*f)(int)) const
+    {
+        return Changed([=](RowSpec& r) { r.keyAt = f; });
+    }
+    constexpr RowSpec Has(bool (*f)(int)) const
+    {
+        return Changed([=](RowSpec& r) { r.hasAt = f; });
+    }
+    constexpr RowSpec With(Fix f) const
+    {
+        return Changed([=](RowSpec& r) { r.fix = f; });
+    }
+    constexpr RowSpec Range(int64_t l, int64_t h) const
+    {
+        return Changed([=](RowSpec& r) { r.lo = l, r.hi = h; });
+    }
+    constexpr RowSpec UpTo(int64_t h) const
+    {
+        return Changed([=](RowSpec& r) { r.hi = h; });
+    }
+    constexpr RowSpec AtStartUp() const
+    {
+        return Changed([](RowSpec& r) { r.startUpOnly = true; });
+    }
+    constexpr RowSpec InPreview() const
+    {
+        return Changed([](RowSpec& r) { r.preview = true; });
+    }
+
+private:
+    template <class F>
+    constexpr RowSpec Changed(F change) const
+    {
+        RowSpec r = *this;
+        change(r);
+        return r;
+    }
+};
+
+constexpr RowSpec Key(const char* section, const char* key, Kind kind, double def, FieldAt f)
+{
+    RowSpec r;
+    r.section = section;
+    r.key = key;
+    r.kind = kind;
+    r.def = def;
+    r.field = f;
+    return r;
+}
+constexpr RowSpec Int(const char* section, const char* key, double def, FieldAt f)
+{
+    return Key(section, key, Kind::Int, def, f);
+}
+constexpr RowSpec Bool(const char* section, const char* key, bool def, FieldAt f)
+{
+    return Key(section, key, Kind::Bool, def ? 1.0 : 0.0, f);
+}
+constexpr RowSpec Real(const char* section, const char* key, double def, FieldAt f)
+{
+    return Key(section, key, Kind::Real, def, f);
+}
+constexpr RowSpec Text(const char* section, const char* key, const char16_t* def, FieldAt f,
+                       int maxBytes = 0)
+{
+    RowSpec r = Key(section, key, Kind::Text, 0, f);
+    r.defText = def;
+    r.maxBytes = maxBytes;
+    return r;
+}
+constexpr RowSpec Step(StepAt s)
+{
+    RowSpec r;
+    r.step = s;
+    return r;
+}
+constexpr RowSpec Group(int times, std::span<const RowSpec> rows)
+{
+    RowSpec r;
+    r.group = rows;
+    r.times = times;
+    return r;
 }
 
-// Pens of the JW text sizes; entry 0 repeats size 1.
-void AddTextPenRows(TableBuilder& b)
+// The field of a row, reached from the fields `f` at turn `i`.
+#define RY_AT(...)                                                                                 \
+    [](const Fields& f, int i) -> Target {                                                         \
+        (void)f;                                                                                   \
+        (void)i;                                                                                   \
+        return __VA_ARGS__;                                                                        \
+    }
+
+size_t Z(int i) { return static_cast<size_t>(i); }
+Rmoziretu2& StyleAt(const Fields& f, int n) { return f.box.FMyMoziRetu[Z(n)]; }
+Rbetanuri& PaintAt(const Fields& f, int m) { return f.box.Betanuri[Z(m)]; }
+
+constexpr char16_t kGothic[] = u"ＭＳ ゴシック";
+constexpr char16_t kRoot[] = u"c:\\";
+
+constexpr TColor kPenColours[10] = {16776960, 16777215, 65280, 65535, 16711935,
+                                    16711680, 32768,    128,   32896, 8421376};
+// Pens of the JW text sizes 1-10.
+constexpr int kTextPens[10] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+constexpr double kWallFactors[6] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
+
+// Dash pitches of line types 2-9: long dash, short dash (-1: none), gap; on
+// the screen and in print (millimetres).
+struct Pitch {
+    int dot;
+    int shortDash;
+    int gap;
+    double pdot;
+    double pshort;
+    double pgap;
+};
+constexpr Pitch kPitches[8] = {
+    {2, -1, 2, 0.5, 0, 0.8},    {8, -1, 5, 4.0, 0, 0.8},    {16, -1, 3, 8.0, 0, 0.8},
+    {16, 2, 3, 8.0, 0.8, 0.8},  {40, 2, 3, 16.0, 0.8, 0.8}, {16, 2, 3, 8.0, 0.8, 0.8},
+    {40, 2, 3, 16.0, 0.8, 0.8}, {1, -1, 3, 0.2, 0, 0.8}};
+bool HasShortDashAt(int i) { return kPitches[i].shortDash >= 0; }
+
+QString PictureKey(int i) { return QStringLiteral("Memo(%1,%2)").arg(i / 3).arg(i % 3); }
+// The picture of paint layer i % 3 (d, e, f) of group i / 3 in the canvas.
+QString* CanvasPicture(const Fields& f, int i)
 {
-    static constexpr int moziPens[10] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
-    for (int i = 1; i <= 10; ++i)
-        b.integer("jw_kanren", "Mozi_PenNo." + N(i), moziPens[i - 1],
-                  &KomandoSettei.Mozi_PenNo[static_cast<size_t>(i)]);
-    b.integer("jw_kanren", "Mozi_PenNo.1", 1, &KomandoSettei.Mozi_PenNo[0]);
+    Rbetanuri& bn = PaintAt(f, i / 3);
+    QString* const path[3] = {&bn.Filepath_d, &bn.filepath_e, &bn.filepath_f};
+    return path[i % 3];
 }
 
-void AddPictureRows(TableBuilder& b, TcadBox& box)
-{
-    b.boolean("Gazou_set", "sakuzu_zyun", false, &box.FBitDrawtyp);
-    b.integer("Gazou_set", "type", 0, &box.FBittukatyp);
-    b.boolean("Gazou_set", "jpgtobmp", false, &box.Fjpgtobmp);
-    b.integer("Nakanuki_set", "type", 0, &box.FNakaZokuMusi);
-}
+// The paint settings of one of the 16 groups.
+const RowSpec kGroupPaint[] = {
+    Int("GamenCol", "Gcol13-#", 65535, RY_AT(&PaintAt(f, i).leiya_d)).InPreview(),
+    Int("GamenCol", "Gcol14-#", 8421504, RY_AT(&PaintAt(f, i).leiya_e)).InPreview(),
+    Int("GamenCol", "Gcol15-#", 12632256, RY_AT(&PaintAt(f, i).leiya_f)).InPreview(),
+    Int("GamenCol", "Gcol132-#", 65535, RY_AT(&PaintAt(f, i).leiya_d2)).InPreview(),
+    Int("GamenCol", "Gcol142-#", 8421504, RY_AT(&PaintAt(f, i).leiya_e2)).InPreview(),
+    Int("GamenCol", "Gcol152-#", 12632256, RY_AT(&PaintAt(f, i).leiya_f2)).InPreview(),
+    Int("GamenCol", "Nuru#", 0, RY_AT(&PaintAt(f, i).ironuriTyp)).InPreview(),
+    Int("GamenCol", "betaGura_d-#", 0, RY_AT(&PaintAt(f, i).beta_gura_d)).InPreview(),
+    Int("GamenCol", "betaGura_e-#", 0, RY_AT(&PaintAt(f, i).beta_gura_e)).InPreview(),
+    Int("GamenCol", "betaGura_f-#", 0, RY_AT(&PaintAt(f, i).beta_gura_f)).InPreview(),
+    Int("GamenCol", "Hkou_d-#", 0, RY_AT(&PaintAt(f, i).Houkou_d)).InPreview(),
+    Int("GamenCol", "Hkou_e-#", 0, RY_AT(&PaintAt(f, i).Houkou_e)).InPreview(),
+    Int("GamenCol", "Hkou_f-#", 0, RY_AT(&PaintAt(f, i).Houkou_f)).InPreview(),
+};
+
+// A picture file of a paint layer, kept program-wide (for the native file)
+// and in the canvas.
+const RowSpec kFillPicture[] = {
+    Text("ColMemo", "", u"", RY_AT(&f.rec.FillPicturePaths[Z(i / 3)][Z(i % 3)])).KeyAt(PictureKey),
+    Text("ColMemo", "", u"", RY_AT(CanvasPicture(f, i))).KeyAt(PictureKey).InPreview(),
+};
+
+const RowSpec kScreenDashes[] = {
+    Int("SenDot", "Dot#", 0, RY_AT(&f.box.Senpitch[Z(i + 2)][0]))
+        .From(2)
+        .Default([](int i) { return double(kPitches[i].dot); }),
+    Int("SenDot", "Dot2#", 0, RY_AT(&f.box.Senpitch[Z(i + 2)][1]))
+        .From(2)
+        .Default([](int i) { return double(kPitches[i].shortDash); })
+        .Has(HasShortDashAt),
+    Int("SenDot", "aki#", 0, RY_AT(&f.box.Senpitch[Z(i + 2)][3]))
+        .From(2)
+        .Default([](int i) { return double(kPitches[i].gap); }),
+};
+const RowSpec kPrintDashes[] = {
+    Real("SenDotPrint", "Dot#", 0, RY_AT(&f.box.prSenpitch[Z(i + 2)][0]))
+        .From(2)
+        .Default([](int i) { return kPitches[i].pdot; }),
+    Real("SenDotPrint", "Dot2#", 0, RY_AT(&f.box.prSenpitch[Z(i + 2)][1]))
+        .From(2)
+        .Default([](int i) { return kPitches[i].pshort; })
+        .Has(HasShortDashAt),
+    Real("SenDotPrint", "aki#", 0, RY_AT(&f.box.prSenpitch[Z(i + 2)][3]))
+        .From(2)
+        .Default([](int i) { return kPitches[i].pgap; }),
+};
 
 // Text style sizes, tenths of a millimetre.
-void AddStyleSizeRows(TableBuilder& b, TcadBox& box)
-{
-    for (int n = 0; n < TextStyleCount; ++n) {
-        Rmoziretu2& st = box.FMyMoziRetu[static_cast<size_t>(n)];
-        b.integer("PenSet", "PENH" + N(n), DefaultStyleSize(n), &st.Haba);
-        b.integer("PenSet", "PENW" + N(n), DefaultStyleSize(n), &st.takasa);
-        b.integer("PenSet", "PENP" + N(n), DefaultStylePitch(n), &st.Pitch);
-    }
-}
+const RowSpec kStyleSize[] = {
+    Int("PenSet", "PENH#", 0, RY_AT(&StyleAt(f, i).Haba)).Default([](int n) {
+        return double(DefaultStyleSize(n));
+    }).InPreview(),
+    Int("PenSet", "PENW#", 0, RY_AT(&StyleAt(f, i).takasa)).Default([](int n) {
+        return double(DefaultStyleSize(n));
+    }).InPreview(),
+    Int("PenSet", "PENP#", 0, RY_AT(&StyleAt(f, i).Pitch)).Default([](int n) {
+        return double(DefaultStylePitch(n));
+    }).InPreview(),
+};
 
-std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
-{
-    std::vector<Row> rows;
-    rows.reserve(2600);
-    TableBuilder b(rows);
-    TcadBox& box = t.box;
-    MainWindowFields& win = t.win;
-    RkoteiSun& sun = box.SunPo;
-    model::ProgramRecords& rec = model::ProgramWideRecords();
-    using namespace model::sunpo_offset;
-
+// The whole table, in the reader's order.
+const RowSpec kTable[] = {
     // 1. Pen widths, three sets of ten; the set in use is set 0.
-    for (int i = 0; i < 30; ++i)
-        b.integer("PenWidth", "PW" + N(i + 1), 1, &win.pen_w[static_cast<size_t>(i)]);
-    b.custom([&win, &box](const IniFile&) {
-        win.ppen_wno = 0;
+    Int("PenWidth", "PW#", 1, RY_AT(&f.win.pen_w[Z(i)])).Times(30, 1).InPreview(),
+    Step([](const Fields& f, const IniFile&) {
+        f.win.ppen_wno = 0;
         for (size_t p = 1; p <= 10; ++p) {
-            win.ppen_w[p] = win.pen_w[p - 1];
-            box.Pen_width[p] = win.pen_w[p - 1];
+            f.win.ppen_w[p] = f.win.pen_w[p - 1];
+            f.box.Pen_width[p] = f.win.pen_w[p - 1];
         }
-    });
+    }),
 
     // 2. Fonts.
-    AddFontRows(b, box);
+    Text("Fontname", "FN#", kGothic, RY_AT(&StyleAt(f, i).fontname), 80)
+        .Times(TextStyleCount, 0)
+        .InPreview(),
+    Text("Fontname", "KFN#", kGothic, RY_AT(&f.box.kobetuFont.fontname[Z(i + 1)]), 80)
+        .Times(5, 1)
+        .InPreview(),
+    Text("Fontname", "PrFN#", kGothic, RY_AT(&StyleAt(f, i).Pfontname), 80)
+        .Times(TextStyleCount, 0)
+        .InPreview(),
+    Text("Fontname", "PrKFN#", kGothic, RY_AT(&f.box.kobetuFont.Pfontname[Z(i + 1)]), 80)
+        .Times(5, 1)
+        .InPreview(),
 
     // 3. Pen colours.
-    AddScreenPenColourRows(b, box);
-    for (int p = 1; p <= 10; ++p)
-        b.integer("PenCol", "PRPC" + N(p), 0, &box.PrPen_color[static_cast<size_t>(p)]);
+    Int("PenCol", "PC#", 0, RY_AT(&f.box.Pen_color[Z(i + 1)]))
+        .Times(10, 1)
+        .Default([](int i) { return double(kPenColours[i]); })
+        .InPreview(),
+    Int("PenCol", "PRPC#", 0, RY_AT(&f.box.PrPen_color[Z(i + 1)])).Times(10, 1),
 
     // 4. Text colours, point print colours, text frame values.
-    AddStyleColourRows(b, box);
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("MoziCol", "PrMo" + N(n), 0, &box.FMyMoziRetu[static_cast<size_t>(n)].Pcol);
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("MoziCol", "PrBMo" + N(n), 16777215,
-                  &box.FMyMoziRetu[static_cast<size_t>(n)].PBcol);
-    for (int p = 1; p <= 10; ++p)
-        b.integer("MoziCol", "Prdot" + N(p), 0, &box.Prdot_color[static_cast<size_t>(p)]);
-    b.real("MoziCol", "MoLR", 4.0, &sun.Mozi_LR);
-    b.real("MoziCol", "MoDP", 0.5, &sun.Mozi_DP);
-    b.real("MoziCol", "Moenr", 3.5, &sun.Mozi_enr);
-    b.boolean("MoziCol", "Okisa", false, &box.FpriMoziOkime);
+    Int("MoziCol", "Mo#", 0, RY_AT(&StyleAt(f, i).col))
+        .Times(TextStyleCount, 0)
+        .Default([](int n) { return double(DefaultStyleColour(n)); })
+        .InPreview(),
+    Int("MoziCol", "PrMo#", 0, RY_AT(&StyleAt(f, i).Pcol)).Times(TextStyleCount, 0),
+    Int("MoziCol", "PrBMo#", 16777215, RY_AT(&StyleAt(f, i).PBcol)).Times(TextStyleCount, 0),
+    Int("MoziCol", "Prdot#", 0, RY_AT(&f.box.Prdot_color[Z(i + 1)])).Times(10, 1),
+    Real("MoziCol", "MoLR", 4.0, RY_AT(&f.box.SunPo.Mozi_LR)),
+    Real("MoziCol", "MoDP", 0.5, RY_AT(&f.box.SunPo.Mozi_DP)),
+    Real("MoziCol", "Moenr", 3.5, RY_AT(&f.box.SunPo.Mozi_enr)),
+    Bool("MoziCol", "Okisa", false, RY_AT(&f.box.FpriMoziOkime)),
 
     // 5. Screen and selection colours and more.
-    b.integer("PenCol", "Backcol", 0, &box.Color);
-    b.integer("PenCol", "Sentakucol", 16711935, &box.FSentakucol);
-    b.integer("PenCol", "Sentakucol2", 65480, &box.FSentakucol2);
-    b.integer("PenCol", "Sentakucol3", 11824840, &box.FSentakucol3);
-    b.integer("PenCol", "Sentakucol4", 65480, &box.FSentakucol4);
-    b.integer("PenCol", "Ringkcol", 8421504, &box.FRingcol);
-    b.integer("PenCol", "Gridcol1", 8421504, &box.FGridcolor1);
-    b.integer("PenCol", "Gridcol2", 4605510, &box.FGridcolor2);
-    b.boolean("PenCol", "Gridtype", false, &box.FGridType);
-    b.integer("PenCol", "GridHHaba", 10, &box.FGridviewHaba);
-    b.real("PenCol", "Grid_x", 910.0, &sun.Grd_x);
-    b.real("PenCol", "Grid_y", 910.0, &sun.Grd_y);
-    b.real("PenCol", "TenKei_1", 0.2, &box.Pen_Tenkei[0]); // "TenKei_1" sets pens 0 and 1
-    for (int p = 1; p <= 10; ++p)
-        b.real("PenCol", "TenKei_" + N(p), 0.2, &box.Pen_Tenkei[static_cast<size_t>(p)]);
-    b.integer("PenCol", "RingHan", 1, &box.FRing_han);
-    b.integer("PenCol", "PMoziiro", 0, &box.FPrintMoziiro);
-    b.integer("PenCol", "PSeniro", 0, &box.FPrintSeniro);
-    b.integer("PenCol", "PMoziNO", 1, &box.FPrintMozino).fix = Fix::ZeroIsDefault;
-    b.integer("PenCol", "PSenNO", 1, &box.FPrintSenno).fix = Fix::ZeroIsDefault;
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("PenCol", "ft" + N(n), 500, &box.FMyMoziRetu[static_cast<size_t>(n)].Futosa);
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("PenCol", "fitaric" + N(n), 0, &box.FMyMoziRetu[static_cast<size_t>(n)].itaric);
-    b.integer("PenCol", "Drido1", 60, &box.FDridoL1);
-    b.integer("PenCol", "Drido2", 60, &box.FDridoL2);
-    b.boolean("PenCol", "DGamen_LR", false, &box.FDGamen_LR);
-    b.boolean("PenCol", "Upsensentaku", true, &box.FUpsensentaku);
-    b.boolean("PenCol", "Dothyouzi", true, &box.FDothyouzi);
-    for (int p = 7; p <= 10; ++p)
-        b.integer("PenCol", "Pen" + N(p) + "_Ban", 6, SunpoByteAt{Pen7_Ban + p - 7});
-    model::NativeReadOptions& ro = rec.ReadOptions;
-    bool* const ryjOpen[6] = {&ro.fontNames,   &ro.textColours, &ro.textWeights,
-                              &ro.lineColours, &ro.printWidths, &ro.background};
-    for (int i = 0; i < 6; ++i)
-        b.boolean("PenCol", "ryj_open_set" + N(i + 1), false, ryjOpen[i]);
+    Int("PenCol", "Backcol", 0, RY_AT(&f.box.Color)),
+    Int("PenCol", "Sentakucol", 16711935, RY_AT(&f.box.FSentakucol)),
+    Int("PenCol", "Sentakucol2", 65480, RY_AT(&f.box.FSentakucol2)),
+    Int("PenCol", "Sentakucol3", 11824840, RY_AT(&f.box.FSentakucol3)),
+    Int("PenCol", "Sentakucol4", 65480, RY_AT(&f.box.FSentakucol4)),
+    Int("PenCol", "Ringkcol", 8421504, RY_AT(&f.box.FRingcol)),
+    Int("PenCol", "Gridcol1", 8421504, RY_AT(&f.box.FGridcolor1)),
+    Int("PenCol", "Gridcol2", 4605510, RY_AT(&f.box.FGridcolor2)),
+    Bool("PenCol", "Gridtype", false, RY_AT(&f.box.FGridType)),
+    Int("PenCol", "GridHHaba", 10, RY_AT(&f.box.FGridviewHaba)),
+    Real("PenCol", "Grid_x", 910.0, RY_AT(&f.box.SunPo.Grd_x)),
+    Real("PenCol", "Grid_y", 910.0, RY_AT(&f.box.SunPo.Grd_y)),
+    // "TenKei_1" sets pens 0 and 1.
+    Real("PenCol", "TenKei_1", 0.2, RY_AT(&f.box.Pen_Tenkei[0])),
+    Real("PenCol", "TenKei_#", 0.2, RY_AT(&f.box.Pen_Tenkei[Z(i + 1)])).Times(10, 1),
+    Int("PenCol", "RingHan", 1, RY_AT(&f.box.FRing_han)),
+    Int("PenCol", "PMoziiro", 0, RY_AT(&f.box.FPrintMoziiro)),
+    Int("PenCol", "PSeniro", 0, RY_AT(&f.box.FPrintSeniro)),
+    Int("PenCol", "PMoziNO", 1, RY_AT(&f.box.FPrintMozino)).With(Fix::ZeroIsDefault),
+    Int("PenCol", "PSenNO", 1, RY_AT(&f.box.FPrintSenno)).With(Fix::ZeroIsDefault),
+    Int("PenCol", "ft#", 500, RY_AT(&StyleAt(f, i).Futosa)).Times(TextStyleCount, 0),
+    Int("PenCol", "fitaric#", 0, RY_AT(&StyleAt(f, i).itaric)).Times(TextStyleCount, 0),
+    Int("PenCol", "Drido1", 60, RY_AT(&f.box.FDridoL1)),
+    Int("PenCol", "Drido2", 60, RY_AT(&f.box.FDridoL2)),
+    Bool("PenCol", "DGamen_LR", false, RY_AT(&f.box.FDGamen_LR)),
+    Bool("PenCol", "Upsensentaku", true, RY_AT(&f.box.FUpsensentaku)),
+    Bool("PenCol", "Dothyouzi", true, RY_AT(&f.box.FDothyouzi)),
+    Int("PenCol", "Pen#_Ban", 6, RY_AT(SunpoByteAt{model::sunpo_offset::Pen7_Ban + i})).Times(4, 7),
+    Bool("PenCol", "ryj_open_set1", false, RY_AT(&f.rec.ReadOptions.fontNames)),
+    Bool("PenCol", "ryj_open_set2", false, RY_AT(&f.rec.ReadOptions.textColours)),
+    Bool("PenCol", "ryj_open_set3", false, RY_AT(&f.rec.ReadOptions.textWeights)),
+    Bool("PenCol", "ryj_open_set4", false, RY_AT(&f.rec.ReadOptions.lineColours)),
+    Bool("PenCol", "ryj_open_set5", false, RY_AT(&f.rec.ReadOptions.printWidths)),
+    Bool("PenCol", "ryj_open_set6", false, RY_AT(&f.rec.ReadOptions.background)),
 
     // 6. What an opened JWW file may replace.
-    b.boolean("jw_kanren", "jww_open_set1", false, &JwwOpenSettei.fontNames);
-    b.boolean("jw_kanren", "jww_open_set2", false, &JwwOpenSettei.colours);
-    b.boolean("jw_kanren", "jww_open_set3", false, &JwwOpenSettei.background);
+    Bool("jw_kanren", "jww_open_set1", false, RY_AT(&JwwOpenSettei.fontNames)),
+    Bool("jw_kanren", "jww_open_set2", false, RY_AT(&JwwOpenSettei.colours)),
+    Bool("jw_kanren", "jww_open_set3", false, RY_AT(&JwwOpenSettei.background)),
 
     // 7. Folders and behaviour.
-    const QString root = QStringLiteral("c:\\");
-    b.text("PenCol", "File_path", root, &win.SaveFilePath);
-    b.text("PenCol", "Zukei_path", root, &win.ZukeiFilePath);
-    b.text("PenCol", "RyZukei_path", root, &win.RyZukeiFilePath);
-    b.text("PenCol", "ParaZukei_path", root, &win.ParaZukeiFilePath);
-    b.text("PenCol", "JwTategu_path", root, &win.JwTateguFilePath);
-    b.text("PenCol", "BatFile_Path", root, &win.BatFilePath);
-    b.text("PenCol", "kigoFile_Path", root, &win.kigoFilePath);
-    b.boolean("PenCol", "hozyosen_del", false, &KomandoSettei.hozyosen_del);
-    b.integer("PenCol", "wheel_typ", 0, &box.FWheel_typ);
-    b.integer("PenCol", "wheel_sokudo", 0, &box.FWheel_kasoku);
-    b.integer("PenCol", "key_sokudo", 0, &box.Fkey_kasoku);
-    b.real("PenCol", "t_time", 0.0, &win.t_time);
-    b.integer("PenCol", "pw_typ", 0, &box.Fprint_htyp);
-    b.integer("PenCol", "p_aki_x", 5, &box.Fpaki_x);
-    b.integer("PenCol", "p_aki_y", 5, &box.Fpaki_y);
-    b.boolean("PenCol", "Tansen_mabiku", false, &box.Ftensen_mabiki);
+    Text("PenCol", "File_path", kRoot, RY_AT(&f.win.SaveFilePath)),
+    Text("PenCol", "Zukei_path", kRoot, RY_AT(&f.win.ZukeiFilePath)),
+    Text("PenCol", "RyZukei_path", kRoot, RY_AT(&f.win.RyZukeiFilePath)),
+    Text("PenCol", "ParaZukei_path", kRoot, RY_AT(&f.win.ParaZukeiFilePath)),
+    Text("PenCol", "JwTategu_path", kRoot, RY_AT(&f.win.JwTateguFilePath)),
+    Text("PenCol", "BatFile_Path", kRoot, RY_AT(&f.win.BatFilePath)),
+    Text("PenCol", "kigoFile_Path", kRoot, RY_AT(&f.win.kigoFilePath)),
+    Bool("PenCol", "hozyosen_del", false, RY_AT(&KomandoSettei.hozyosen_del)),
+    Int("PenCol", "wheel_typ", 0, RY_AT(&f.box.FWheel_typ)),
+    Int("PenCol", "wheel_sokudo", 0, RY_AT(&f.box.FWheel_kasoku)),
+    Int("PenCol", "key_sokudo", 0, RY_AT(&f.box.Fkey_kasoku)),
+    Real("PenCol", "t_time", 0.0, RY_AT(&f.win.t_time)),
+    Int("PenCol", "pw_typ", 0, RY_AT(&f.box.Fprint_htyp)),
+    Int("PenCol", "p_aki_x", 5, RY_AT(&f.box.Fpaki_x)),
+    Int("PenCol", "p_aki_y", 5, RY_AT(&f.box.Fpaki_y)),
+    Bool("PenCol", "Tansen_mabiku", false, RY_AT(&f.box.Ftensen_mabiki)),
 
     // 8. Paint settings of the 16 groups.
-    AddLayerGroupPaintRows(b, box);
+    Group(16, kGroupPaint),
 
     // 9. Picture files of the paint layers, kept program-wide and in the canvas.
-    AddFillPictureRows(b, box, &rec);
+    Group(48, kFillPicture),
 
     // 10. Screen dash pitches of line types 2-9: long dash, short dash,
-    // second short dash, gap.
-    b.custom([&box](const IniFile&) {
+    // second short dash, gap; 11. print dash pitches, millimetres.
+    Step([](const Fields& f, const IniFile&) {
         for (size_t typ = 2; typ <= 9; ++typ) {
-            box.Senpitch[typ][2] = 0;
+            f.box.Senpitch[typ][2] = 0;
             if (typ <= 4 || typ == 9)
-                box.Senpitch[typ][1] = 0;
+                f.box.Senpitch[typ][1] = 0;
         }
-    });
-    struct Pitch {
-        int typ;
-        int dot;
-        int shortDash; // -1: none
-        int gap;
-        double pdot;
-        double pshort;
-        double pgap;
-    };
-    static constexpr Pitch pitches[8] = {
-        {2, 2, -1, 2, 0.5, 0, 0.8},  {3, 8, -1, 5, 4.0, 0, 0.8},   {4, 16, -1, 3, 8.0, 0, 0.8},
-        {5, 16, 2, 3, 8.0, 0.8, 0.8}, {6, 40, 2, 3, 16.0, 0.8, 0.8}, {7, 16, 2, 3, 8.0, 0.8, 0.8},
-        {8, 40, 2, 3, 16.0, 0.8, 0.8}, {9, 1, -1, 3, 0.2, 0, 0.8}};
-    for (const Pitch& p : pitches) {
-        auto& sp = box.Senpitch[static_cast<size_t>(p.typ)];
-        b.integer("SenDot", "Dot" + N(p.typ), p.dot, &sp[0]);
-        if (p.shortDash >= 0)
-            b.integer("SenDot", "Dot2" + N(p.typ), p.shortDash, &sp[1]);
-        b.integer("SenDot", "aki" + N(p.typ), p.gap, &sp[3]);
-    }
-    // 11. Print dash pitches, millimetres.
-    for (const Pitch& p : pitches) {
-        auto& sp = box.prSenpitch[static_cast<size_t>(p.typ)];
-        b.real("SenDotPrint", "Dot" + N(p.typ), p.pdot, &sp[0]);
-        if (p.shortDash >= 0)
-            b.real("SenDotPrint", "Dot2" + N(p.typ), p.pshort, &sp[1]);
-        b.real("SenDotPrint", "aki" + N(p.typ), p.pgap, &sp[3]);
-    }
+    }),
+    Group(8, kScreenDashes),
+    Group(8, kPrintDashes),
 
     // 12. DXF output.
-    b.boolean("Dxf", "out1", false, &DxfSettei.out1);
-    b.boolean("Dxf", "out2", false, &DxfSettei.out2);
-    b.integer("Dxf", "out3", 0, &DxfSettei.out3);
+    Bool("Dxf", "out1", false, RY_AT(&DxfSettei.out1)),
+    Bool("Dxf", "out2", false, RY_AT(&DxfSettei.out2)),
+    Int("Dxf", "out3", 0, RY_AT(&DxfSettei.out3)),
 
     // 13. Secondary shortcuts; 14. the box histories.
-    b.custom([&t](const IniFile& ini) { ApplyKeySet(ini, t.actions); });
-    b.custom([&t](const IniFile& ini) {
-        t.boxes.LoadSettingValue(ini.readString("dmenu", "suchibox_data", QString()));
-    });
+    Step([](const Fields& f, const IniFile& ini) { ApplyKeySet(ini, f.t->actions); }),
+    Step([](const Fields& f, const IniFile& ini) {
+        f.t->boxes.LoadSettingValue(ini.readString("dmenu", "suchibox_data", QString()));
+    }),
 
     // 15. Windows and dialogs.
-    b.boolean("dmenu", "dmenu11", true, &win.CommandPanelVisible);
-    b.boolean("dmenu", "dmenu12", true, &win.BottomPanelVisible);
-    b.custom([&win](const IniFile& ini) {
+    Bool("dmenu", "dmenu11", true, RY_AT(&f.win.CommandPanelVisible)),
+    Bool("dmenu", "dmenu12", true, RY_AT(&f.win.BottomPanelVisible)),
+    Step([](const Fields& f, const IniFile& ini) {
+        MainWindowFields& win = f.win;
         win.QuickWindowOpen = ReadInt(ini, "dmenu", "dmenu13", 0) != 0;
         if (win.QuickWindowOpen) {
             win.QuickWindowLeft = ReadInt(ini, "dmenu", "dleft", win.CanvasLeft);
             const int64_t top = static_cast<int64_t>(win.CanvasTop) + 60;
-            win.QuickWindowTop = ReadInt(ini, "dmenu", "dTop", CheckedInt32(std::min<int64_t>(
-                                                                   top, INT32_MAX)));
+            win.QuickWindowTop = ReadInt(ini, "dmenu", "dTop",
+                                         CheckedInt32(std::min<int64_t>(top, INT32_MAX)));
         }
-    });
-    b.integer("dmenu", "sinsyuku_r", 0, &box.FSinsikuTyp);
-    b.integer("dmenu", "column_No", 0, &win.SColumnToSort);
-    b.boolean("dmenu", "column_Han", false, &win.SColumn_sortHan);
-    b.integer("dmenu", "Mozibox_width", 385, &win.Moziinp_width);
-    b.integer("dmenu", "HikiMozi_left", 0, &win.HikiMozi_left);
-    b.integer("dmenu", "HikiMozi_top", 0, &win.Hikimozi_top);
-    b.integer("dmenu", "ofv_left", 0, &win.ofv_left);
-    b.integer("dmenu", "ofv_top", 0, &win.ofv_top);
-    b.integer("dmenu", "Stock_set", 0, &win.Stock_set).fix = Fix::UpTo100000Is110000;
-    b.integer("dmenu", "Ryzukei_set", 0, &win.ryzukei_set).fix = Fix::UpTo100000Is110000;
-    b.integer("dmenu", "Henkei_Height", 250, &win.Henkei_height);
-    b.boolean("dmenu", "sokutei_all", false, &win.sokutei_all);
-    b.real("dmenu", "memo_h", 5.0, &MemoSettei.memo_h);
-    b.integer("dmenu", "memo_w", 1, &MemoSettei.memo_w);
-    b.integer("dmenu", "memo_keta", 3, &MemoSettei.memo_keta);
-    b.integer("dmenu", "memo_marume", 0, &MemoSettei.memo_marume);
-    b.integer("dmenu", "Rcwaku_typ", 0, &RcWakuSettei.Rcwaku_typ);
-    b.integer("dmenu", "RcMozino", 3, &RcWakuSettei.RcMozino);
-    b.integer("dmenu", "Rclistw", 30, &RcWakuSettei.Rclistw);
+    }),
+    Int("dmenu", "sinsyuku_r", 0, RY_AT(&f.box.FSinsikuTyp)),
+    Int("dmenu", "column_No", 0, RY_AT(&f.win.SColumnToSort)),
+    Bool("dmenu", "column_Han", false, RY_AT(&f.win.SColumn_sortHan)),
+    Int("dmenu", "Mozibox_width", 385, RY_AT(&f.win.Moziinp_width)),
+    Int("dmenu", "HikiMozi_left", 0, RY_AT(&f.win.HikiMozi_left)),
+    Int("dmenu", "HikiMozi_top", 0, RY_AT(&f.win.Hikimozi_top)),
+    Int("dmenu", "ofv_left", 0, RY_AT(&f.win.ofv_left)),
+    Int("dmenu", "ofv_top", 0, RY_AT(&f.win.ofv_top)),
+    Int("dmenu", "Stock_set", 0, RY_AT(&f.win.Stock_set)).With(Fix::UpTo100000Is110000),
+    Int("dmenu", "Ryzukei_set", 0, RY_AT(&f.win.ryzukei_set)).With(Fix::UpTo100000Is110000),
+    Int("dmenu", "Henkei_Height", 250, RY_AT(&f.win.Henkei_height)),
+    Bool("dmenu", "sokutei_all", false, RY_AT(&f.win.sokutei_all)),
+    Real("dmenu", "memo_h", 5.0, RY_AT(&MemoSettei.memo_h)),
+    Int("dmenu", "memo_w", 1, RY_AT(&MemoSettei.memo_w)),
+    Int("dmenu", "memo_keta", 3, RY_AT(&MemoSettei.memo_keta)),
+    Int("dmenu", "memo_marume", 0, RY_AT(&MemoSettei.memo_marume)),
+    Int("dmenu", "Rcwaku_typ", 0, RY_AT(&RcWakuSettei.Rcwaku_typ)),
+    Int("dmenu", "RcMozino", 3, RY_AT(&RcWakuSettei.RcMozino)),
+    Int("dmenu", "Rclistw", 30, RY_AT(&RcWakuSettei.Rclistw)),
 
     // 16. Window placement, only at start-up. A stored minimised window
     // opens maximised.
-    if (syoki != 0) {
-        Setting& state = b.integer("dmenu", "Main_State", WindowMaximised, &win.MainState);
-        state.lo = WindowNormal;
-        state.hi = WindowMaximised;
-        b.integer("dmenu", "Main_top", 0, &win.MainTop);
-        b.integer("dmenu", "Main_Left", 0, &win.MainLeft);
-        b.integer("dmenu", "Main_width", 800, &win.MainWidth);
-        b.integer("dmenu", "Main_Height", 600, &win.MainHeight);
-        b.custom([&win](const IniFile& ini) {
-            if (win.MainState != WindowNormal)
-                win.MainState = WindowMaximised;
-            win.MainBoundsStored = ini.valueExists("dmenu", "Main_width") &&
-                                   ini.valueExists("dmenu", "Main_Height");
-        });
-    }
+    Int("dmenu", "Main_State", WindowMaximised, RY_AT(&f.win.MainState))
+        .Range(WindowNormal, WindowMaximised)
+        .AtStartUp(),
+    Int("dmenu", "Main_top", 0, RY_AT(&f.win.MainTop)).AtStartUp(),
+    Int("dmenu", "Main_Left", 0, RY_AT(&f.win.MainLeft)).AtStartUp(),
+    Int("dmenu", "Main_width", 800, RY_AT(&f.win.MainWidth)).AtStartUp(),
+    Int("dmenu", "Main_Height", 600, RY_AT(&f.win.MainHeight)).AtStartUp(),
+    Step([](const Fields& f, const IniFile& ini) {
+        MainWindowFields& win = f.win;
+        if (win.MainState != WindowNormal)
+            win.MainState = WindowMaximised;
+        win.MainBoundsStored =
+            ini.valueExists("dmenu", "Main_width") && ini.valueExists("dmenu", "Main_Height");
+    }).AtStartUp(),
 
     // 17.
-    b.boolean("dmenu", "scroll", false, &box.Fscl_han);
+    Bool("dmenu", "scroll", false, RY_AT(&f.box.Fscl_han)),
 
     // 18. Measuring.
-    static const char* const taniKeys[3][2] = {{"tani", "ketasu"}, {"Mtani", "Mketasu"},
-                                               {"Ztani", "Zketasu"}};
-    for (size_t i = 0; i < 3; ++i) {
-        b.integer("SokuteiSet", taniKeys[i][0], 0, &sun.TaniStyle[i]);
-        b.integer("SokuteiSet", taniKeys[i][1], 0, &sun.Tanikazu[i]);
-    }
-    b.integer("SokuteiSet", "tanmarime", 0, &sun.TaniMarume);
-    b.integer("SokuteiSet", "genten_ichi", 1, &sun.Skiten_typ);
-    b.integer("SokuteiSet", "siki_tani", 3, &RFirstData22.susiki_tanni);
-    b.integer("SokuteiSet", "siki_marume", 0, &RFirstData22.susiki_Marume);
-    b.integer("SokuteiSet", "siki_haichi", 0, &RFirstData22.susiki_haichi);
+    Int("SokuteiSet", "tani", 0, RY_AT(&f.box.SunPo.TaniStyle[0])),
+    Int("SokuteiSet", "ketasu", 0, RY_AT(&f.box.SunPo.Tanikazu[0])),
+    Int("SokuteiSet", "Mtani", 0, RY_AT(&f.box.SunPo.TaniStyle[1])),
+    Int("SokuteiSet", "Mketasu", 0, RY_AT(&f.box.SunPo.Tanikazu[1])),
+    Int("SokuteiSet", "Ztani", 0, RY_AT(&f.box.SunPo.TaniStyle[2])),
+    Int("SokuteiSet", "Zketasu", 0, RY_AT(&f.box.SunPo.Tanikazu[2])),
+    Int("SokuteiSet", "tanmarime", 0, RY_AT(&f.box.SunPo.TaniMarume)),
+    Int("SokuteiSet", "genten_ichi", 1, RY_AT(&f.box.SunPo.Skiten_typ)),
+    Int("SokuteiSet", "siki_tani", 3, RY_AT(&RFirstData22.susiki_tanni)),
+    Int("SokuteiSet", "siki_marume", 0, RY_AT(&RFirstData22.susiki_Marume)),
+    Int("SokuteiSet", "siki_haichi", 0, RY_AT(&RFirstData22.susiki_haichi)),
 
     // 19. Wall-quantity table.
-    RSakugaSettei& sk = SakugaSettei;
-    b.integer("KaberyouSet", "ketasu", 0, &sk.KabeTani);
-    b.integer("KaberyouSet", "tani", 1, &sk.KabeKeta);
-    double* const bairitu[6] = {&sk.Bairitu1, &sk.Bairitu2, &sk.Bairitu3,
-                                &sk.Bairitu4, &sk.Bairitu5, &sk.Bairitu6};
-    static constexpr double bairituDefaults[6] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
-    for (int i = 0; i < 6; ++i)
-        b.real("KaberyouSet", "Bairitu" + N(i + 1), bairituDefaults[i], bairitu[i]);
-    b.boolean("KaberyouSet", "SonZaiKei", true, &sk.SonZaiKei);
-    b.integer("KaberyouSet", "Typx_u", 2, &sk.Typx_u);
-    b.integer("KaberyouSet", "Typx_d", 5, &sk.Typx_d);
-    b.custom([](const IniFile&) {
+    Int("KaberyouSet", "ketasu", 0, RY_AT(&SakugaSettei.KabeTani)),
+    Int("KaberyouSet", "tani", 1, RY_AT(&SakugaSettei.KabeKeta)),
+    Real("KaberyouSet", "Bairitu1", kWallFactors[0], RY_AT(&SakugaSettei.Bairitu1)),
+    Real("KaberyouSet", "Bairitu2", kWallFactors[1], RY_AT(&SakugaSettei.Bairitu2)),
+    Real("KaberyouSet", "Bairitu3", kWallFactors[2], RY_AT(&SakugaSettei.Bairitu3)),
+    Real("KaberyouSet", "Bairitu4", kWallFactors[3], RY_AT(&SakugaSettei.Bairitu4)),
+    Real("KaberyouSet", "Bairitu5", kWallFactors[4], RY_AT(&SakugaSettei.Bairitu5)),
+    Real("KaberyouSet", "Bairitu6", kWallFactors[5], RY_AT(&SakugaSettei.Bairitu6)),
+    Bool("KaberyouSet", "SonZaiKei", true, RY_AT(&SakugaSettei.SonZaiKei)),
+    Int("KaberyouSet", "Typx_u", 2, RY_AT(&SakugaSettei.Typx_u)),
+    Int("KaberyouSet", "Typx_d", 5, RY_AT(&SakugaSettei.Typx_d)),
+    Step([](const Fields&, const IniFile&) {
         SakugaSettei.Typy_u = SakugaSettei.Typx_u;
         SakugaSettei.Typy_d = SakugaSettei.Typx_d;
-    });
+    }),
 
     // 20. Line spacing.
-    b.real("SunpoSet", "senkankaku", 7.0, &KomandoSettei.senkankaku);
-    b.real("SunpoSet", "senkankaku", 7.0, &sun.Su_kankaku);
-    b.real("SunpoSet", "senkankaku1", 14.0, &KomandoSettei.senkankaku1);
-    b.real("SunpoSet", "senkankaku1", 14.0, &sun.Su_kankaku1);
-    b.real("SunpoSet", "TentoEn_r", 0.2, &sun.tentoen_r);
+    Real("SunpoSet", "senkankaku", 7.0, RY_AT(&KomandoSettei.senkankaku)),
+    Real("SunpoSet", "senkankaku", 7.0, RY_AT(&f.box.SunPo.Su_kankaku)),
+    Real("SunpoSet", "senkankaku1", 14.0, RY_AT(&KomandoSettei.senkankaku1)),
+    Real("SunpoSet", "senkankaku1", 14.0, RY_AT(&f.box.SunPo.Su_kankaku1)),
+    Real("SunpoSet", "TentoEn_r", 0.2, RY_AT(&f.box.SunPo.tentoen_r)),
 
     // 21. Leaders.
-    RFirstData11Record& h = RFirstData11;
-    b.real("HikidasiSet", "H_r", 0.5, &h.Hikidasi_r);
-    b.real("HikidasiSet", "H_Br", 0.0, &h.Hikidasi_Brunr);
-    b.real("HikidasiSet", "H_L2", 2.0, &h.Hikidasi_L2);
-    b.real("HikidasiSet", "H_kaku", 15.0, &h.Hikidasi_kakudo);
-    b.integer("HikidasiSet", "H_Typ", 1, &h.Hikidasi_Type);
-    b.integer("HikidasiSet", "H_Typ2", 1, &h.Hikidasi_Type2);
-    b.integer("HikidasiSet", "H_Muki", 0, &h.Hikidasi_Muki);
-    b.integer("HikidasiSet", "H_MoziNo", 3, &h.HikiMoziNo);
-    b.real("HikidasiSet", "H_L1", 0.0, &h.Hikidasi_L1);
-    b.real("HikidasiSet", "H_kankaku", 4.0, &h.Hikikankaku);
-    b.integer("HikidasiSet", "H_soroe", 0, &h.Hikidasi_Soroe);
-    b.integer("HikidasiSet", "H_Moichi", 0, &h.Hikidasi_Moichi);
+    Real("HikidasiSet", "H_r", 0.5, RY_AT(&RFirstData11.Hikidasi_r)),
+    Real("HikidasiSet", "H_Br", 0.0, RY_AT(&RFirstData11.Hikidasi_Brunr)),
+    Real("HikidasiSet", "H_L2", 2.0, RY_AT(&RFirstData11.Hikidasi_L2)),
+    Real("HikidasiSet", "H_kaku", 15.0, RY_AT(&RFirstData11.Hikidasi_kakudo)),
+    Int("HikidasiSet", "H_Typ", 1, RY_AT(&RFirstData11.Hikidasi_Type)),
+    Int("HikidasiSet", "H_Typ2", 1, RY_AT(&RFirstData11.Hikidasi_Type2)),
+    Int("HikidasiSet", "H_Muki", 0, RY_AT(&RFirstData11.Hikidasi_Muki)),
+    Int("HikidasiSet", "H_MoziNo", 3, RY_AT(&RFirstData11.HikiMoziNo)),
+    Real("HikidasiSet", "H_L1", 0.0, RY_AT(&RFirstData11.Hikidasi_L1)),
+    Real("HikidasiSet", "H_kankaku", 4.0, RY_AT(&RFirstData11.Hikikankaku)),
+    Int("HikidasiSet", "H_soroe", 0, RY_AT(&RFirstData11.Hikidasi_Soroe)),
+    Int("HikidasiSet", "H_Moichi", 0, RY_AT(&RFirstData11.Hikidasi_Moichi)),
 
     // 22. Fittings.
-    b.integer("TateguSet", "T_col1", 3, &RFirstData15.H_color1);
-    b.integer("TateguSet", "T_col2", 6, &RFirstData15.H_color2);
-    b.integer("TateguSet", "T_Lay", 0, &RFirstData15.H_Ley);
+    Int("TateguSet", "T_col1", 3, RY_AT(&RFirstData15.H_color1)),
+    Int("TateguSet", "T_col2", 6, RY_AT(&RFirstData15.H_color2)),
+    Int("TateguSet", "T_Lay", 0, RY_AT(&RFirstData15.H_Ley)),
 
     // 23. Hatch.
-    b.boolean("Hatch_set", "Hatch_sun", false, &sun.Hatch_sun);
-    b.real("Hatch_set", "pitch1", 1000.0, &KomandSet1.Hatch_pitch1);
-    b.real("Hatch_set", "pitch2", 1000.0, &KomandSet1.Hatch_pitch2);
+    Bool("Hatch_set", "Hatch_sun", false, RY_AT(&f.box.SunPo.Hatch_sun)),
+    Real("Hatch_set", "pitch1", 1000.0, RY_AT(&KomandSet1.Hatch_pitch1)),
+    Real("Hatch_set", "pitch2", 1000.0, RY_AT(&KomandSet1.Hatch_pitch2)),
 
     // 24. Paper, text style, layers of placed data.
-    Setting& paper = b.integer("Papa", "P_NO", 2, &box.FPapa_No);
-    paper.hi = PaperCount - 1;
-    b.integer("Papa", "P_NO", 2, &win.Syo_Papano).hi = PaperCount - 1;
-    b.integer("Papa", "SenKgoto", 1, &KomandSet2.Kakudo_goto_index);
-    b.integer("Papa", "SyoMoziNo", 2, &box.FMozi_No).hi = TextStyleCount - 1;
-    b.integer("Papa", "File_Layer", 1, &KomandSet3.File_Layer).fix = Fix::ZeroIsDefault;
-    b.integer("Papa", "jwzu_Layer", 1, &MemoSettei.jwzu_Layer).fix = Fix::ZeroIsDefault;
-    b.integer("Papa", "Ryzu_Layer", 1, &MemoSettei.Ryzu_Layer).fix = Fix::ZeroIsDefault;
-    b.integer("Papa", "Copy_Layer", 0, &KomandSet3.Copy_Layer);
+    Int("Papa", "P_NO", 2, RY_AT(&f.box.FPapa_No)).UpTo(PaperCount - 1),
+    Int("Papa", "P_NO", 2, RY_AT(&f.win.Syo_Papano)).UpTo(PaperCount - 1),
+    Int("Papa", "SenKgoto", 1, RY_AT(&KomandSet2.Kakudo_goto_index)),
+    Int("Papa", "SyoMoziNo", 2, RY_AT(&f.box.FMozi_No)).UpTo(TextStyleCount - 1),
+    Int("Papa", "File_Layer", 1, RY_AT(&KomandSet3.File_Layer)).With(Fix::ZeroIsDefault),
+    Int("Papa", "jwzu_Layer", 1, RY_AT(&MemoSettei.jwzu_Layer)).With(Fix::ZeroIsDefault),
+    Int("Papa", "Ryzu_Layer", 1, RY_AT(&MemoSettei.Ryzu_Layer)).With(Fix::ZeroIsDefault),
+    Int("Papa", "Copy_Layer", 0, RY_AT(&KomandSet3.Copy_Layer)),
 
     // 25. Backup interval: what the system settings allow. A stored 0 would
     // back up after every change and a negative one not at all; the user
     // hears of it at start-up, and the interval used is stored at shutdown.
-    Setting& backup = b.integer("Backup", "Timer", 900000, &win.BackupInterval);
-    backup.lo = int64_t{kBackupFewestMinutes} * kBackupMsPerMinute;
-    backup.hi = int64_t{kBackupMostMinutes} * kBackupMsPerMinute;
-    if (syoki != 0)
-        b.custom([&win, lo = backup.lo, hi = backup.hi](const IniFile& ini) {
-            const QString stored = ini.readString("Backup", "Timer", QString());
-            int32_t ms = 0;
-            if (!TryStrToInt(stored, ms) || (ms >= lo && ms <= hi))
-                return;
-            platform::ShowMessage(
-                QStringLiteral("設定ファイル %1 のﾊﾞｯｸｱｯﾌﾟ間隔 (Timer=%2) は範囲外のため、%3分にしました。\n")
-                    .arg(ini.fileName(), stored)
-                    .arg(win.BackupInterval / kBackupMsPerMinute) +
-                QString::fromUtf16(kBackupRangeMessage));
-        });
+    Int("Backup", "Timer", 900000, RY_AT(&f.win.BackupInterval))
+        .Range(kBackupFewestMs, kBackupMostMs),
+    Step([](const Fields& f, const IniFile& ini) {
+        const QString stored = ini.readString("Backup", "Timer", QString());
+        int32_t ms = 0;
+        if (!TryStrToInt(stored, ms) || (ms >= kBackupFewestMs && ms <= kBackupMostMs))
+            return;
+        platform::ShowMessage(
+            QStringLiteral("設定ファイル %1 のﾊﾞｯｸｱｯﾌﾟ間隔 (Timer=%2) は範囲外のため、%3分にしました。\n")
+                .arg(ini.fileName(), stored)
+                .arg(f.win.BackupInterval / kBackupMsPerMinute) +
+            QString::fromUtf16(kBackupRangeMessage));
+    }).AtStartUp(),
 
     // 26.
-    b.integer("Kyokusen", "Bunkatu_No", 7, &KomandoSettei.Bunkatu_No);
-    b.integer("Kyokusen", "Kumo_wariNo", 4, &KomandoSettei.Kumo_wariNo);
-    b.integer("Kozo", "Box_R", 3, &KomandoSettei.Box_R);
+    Int("Kyokusen", "Bunkatu_No", 7, RY_AT(&KomandoSettei.Bunkatu_No)),
+    Int("Kyokusen", "Kumo_wariNo", 4, RY_AT(&KomandoSettei.Kumo_wariNo)),
+    Int("Kozo", "Box_R", 3, RY_AT(&KomandoSettei.Box_R)),
 
-    // 27. Pens of the JW text sizes.
-    AddTextPenRows(b);
+    // 27. Pens of the JW text sizes; entry 0 repeats size 1.
+    Int("jw_kanren", "Mozi_PenNo.#", 0, RY_AT(&KomandoSettei.Mozi_PenNo[Z(i + 1)]))
+        .Times(10, 1)
+        .Default([](int i) { return double(kTextPens[i]); })
+        .InPreview(),
+    Int("jw_kanren", "Mozi_PenNo.1", 1, RY_AT(&KomandoSettei.Mozi_PenNo[0])).InPreview(),
 
     // 28. Insulation lines.
-    b.real("Dannetu_set", "haba", 50.0, &KomandoSettei.haba);
-    b.real("Dannetu_set", "r_kei", 20.0, &KomandoSettei.r_kei);
-    b.real("Dannetu_set", "r_aki", 10.0, &KomandoSettei.r_aki);
+    Real("Dannetu_set", "haba", 50.0, RY_AT(&KomandoSettei.haba)),
+    Real("Dannetu_set", "r_kei", 20.0, RY_AT(&KomandoSettei.r_kei)),
+    Real("Dannetu_set", "r_aki", 10.0, RY_AT(&KomandoSettei.r_aki)),
 
     // 29. Figure browsers.
-    b.integer("Zukei_set", "Yoko", 4, &ZukeiViewSettei.Yoko);
-    b.integer("Zukei_set", "tate", 4, &ZukeiViewSettei.tate);
-    b.integer("Zukei_set", "PYoko", 4, &ZukeiViewSettei.PYoko);
-    b.integer("Zukei_set", "Ptate", 4, &ZukeiViewSettei.Ptate);
+    Int("Zukei_set", "Yoko", 4, RY_AT(&ZukeiViewSettei.Yoko)),
+    Int("Zukei_set", "tate", 4, RY_AT(&ZukeiViewSettei.tate)),
+    Int("Zukei_set", "PYoko", 4, RY_AT(&ZukeiViewSettei.PYoko)),
+    Int("Zukei_set", "Ptate", 4, RY_AT(&ZukeiViewSettei.Ptate)),
 
     // 30-31. Pictures.
-    AddPictureRows(b, box);
+    Bool("Gazou_set", "sakuzu_zyun", false, RY_AT(&f.box.FBitDrawtyp)).InPreview(),
+    Int("Gazou_set", "type", 0, RY_AT(&f.box.FBittukatyp)).InPreview(),
+    Bool("Gazou_set", "jpgtobmp", false, RY_AT(&f.box.Fjpgtobmp)).InPreview(),
+    Int("Nakanuki_set", "type", 0, RY_AT(&f.box.FNakaZokuMusi)).InPreview(),
 
     // 32. Scale marks of the cross-line cursor.
-    b.real("Memori_set", "Memori_Lx", 1000.0, &MemoriSet.Memori_Lx);
-    b.real("Memori_set", "Memori_Ly", 1000.0, &MemoriSet.Memori_Ly);
-    b.real("Memori_set", "Memori_de", 2.0, &MemoriSet.Memori_de);
-    b.real("Memori_set", "Memori_de2", 4.0, &MemoriSet.Memori_de2);
-    b.integer("Memori_set", "Memori_totukan", 5, &MemoriSet.Memori_totukan);
-    b.boolean("Memori_set", "Memori_hyozi", false, &MemoriSet.Memori_hyozi);
+    Real("Memori_set", "Memori_Lx", 1000.0, RY_AT(&MemoriSet.Memori_Lx)),
+    Real("Memori_set", "Memori_Ly", 1000.0, RY_AT(&MemoriSet.Memori_Ly)),
+    Real("Memori_set", "Memori_de", 2.0, RY_AT(&MemoriSet.Memori_de)),
+    Real("Memori_set", "Memori_de2", 4.0, RY_AT(&MemoriSet.Memori_de2)),
+    Int("Memori_set", "Memori_totukan", 5, RY_AT(&MemoriSet.Memori_totukan)),
+    Bool("Memori_set", "Memori_hyozi", false, RY_AT(&MemoriSet.Memori_hyozi)),
 
     // 33. Text style sizes.
-    AddStyleSizeRows(b, box);
+    Group(TextStyleCount, kStyleSize),
 
     // 34. Group scales.
-    for (int g = 0; g < 16; ++g)
-        b.real("G_scale", "scale" + N(g + 1), 100.0, &box.FGrupe_Scale[static_cast<size_t>(g)]);
+    Real("G_scale", "scale#", 100.0, RY_AT(&f.box.FGrupe_Scale[Z(i)])).Times(16, 1),
 
-    // 35. Dimensions.
-    // A value style outside the 60 styles a value can take would measure
-    // and write values in a style that is not there.
-    for (Target styleTarget : {Target(SunpoByteAt{strNo}), Target(&sun.Spo_strNo)}) {
-        Setting& style = b.integer("SunpoSet", "strNo", 3, styleTarget);
-        style.lo = 1;
-        style.hi = model::SunpoMaxStyleNo;
-    }
-    b.integer("SunpoSet", "PenNo", 1, SunpoByteAt{PenNo});
-    b.integer("SunpoSet", "PenNo", 1, &sun.Spo_SenNo);
-    b.integer("SunpoSet", "TenNo", 1, SunpoByteAt{TenNo});
-    b.integer("SunpoSet", "TenNo", 1, &sun.Spo_TenNo);
-    b.integer("SunpoSet", "Kanma", 1, SunpoByteAt{Kanma});
-    b.real("SunpoSet", "Ataiaki", 0.5, SunpoSingleAt{Ataiaki});
-    b.real("SunpoSet", "AtaiDe", 0.0, SunpoSingleAt{AtaiDe});
-    b.real("SunpoSet", "YaNagasa", 1.5, SunpoSingleAt{YaNagasa});
-    b.real("SunpoSet", "YaKakudo", 15.0, SunpoSingleAt{YaKakudo});
-    b.integer("SunpoSet", "SyosuTen", 0, SunpoByteAt{SyosuTen});
-    b.integer("SunpoSet", "SyosuKeta", 0, SunpoByteAt{SyosuKeta});
-    b.integer("SunpoSet", "Tani", 0, SunpoByteAt{Tani});
-    b.integer("SunpoSet", "Tanbustori", 0, SunpoByteAt{Tanbustori});
-    b.integer("SunpoSet", "AtaiSen", 0, &sk.AtaiSen);
+    // 35. Dimensions. A value style outside the 60 styles a value can take
+    // would measure and write values in a style that is not there.
+    Int("SunpoSet", "strNo", 3, RY_AT(SunpoByteAt{model::sunpo_offset::strNo}))
+        .Range(1, model::SunpoMaxStyleNo),
+    Int("SunpoSet", "strNo", 3, RY_AT(&f.box.SunPo.Spo_strNo)).Range(1, model::SunpoMaxStyleNo),
+    Int("SunpoSet", "PenNo", 1, RY_AT(SunpoByteAt{model::sunpo_offset::PenNo})),
+    Int("SunpoSet", "PenNo", 1, RY_AT(&f.box.SunPo.Spo_SenNo)),
+    Int("SunpoSet", "TenNo", 1, RY_AT(SunpoByteAt{model::sunpo_offset::TenNo})),
+    Int("SunpoSet", "TenNo", 1, RY_AT(&f.box.SunPo.Spo_TenNo)),
+    Int("SunpoSet", "Kanma", 1, RY_AT(SunpoByteAt{model::sunpo_offset::Kanma})),
+    Real("SunpoSet", "Ataiaki", 0.5, RY_AT(SunpoSingleAt{model::sunpo_offset::Ataiaki})),
+    Real("SunpoSet", "AtaiDe", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::AtaiDe})),
+    Real("SunpoSet", "YaNagasa", 1.5, RY_AT(SunpoSingleAt{model::sunpo_offset::YaNagasa})),
+    Real("SunpoSet", "YaKakudo", 15.0, RY_AT(SunpoSingleAt{model::sunpo_offset::YaKakudo})),
+    Int("SunpoSet", "SyosuTen", 0, RY_AT(SunpoByteAt{model::sunpo_offset::SyosuTen})),
+    Int("SunpoSet", "SyosuKeta", 0, RY_AT(SunpoByteAt{model::sunpo_offset::SyosuKeta})),
+    Int("SunpoSet", "Tani", 0, RY_AT(SunpoByteAt{model::sunpo_offset::Tani})),
+    Int("SunpoSet", "Tanbustori", 0, RY_AT(SunpoByteAt{model::sunpo_offset::Tanbustori})),
+    Int("SunpoSet", "AtaiSen", 0, RY_AT(&SakugaSettei.AtaiSen)),
     // "Enshori" (SakugaSettei.Enshori in the settings' own naming) is the
     // chain dimensions' sub-type, kept in KomandSet1.RenSunpoKinou.
-    b.integer("SunpoSet", "Enshori", 0, &KomandSet1.RenSunpoKinou);
-    b.integer("SunpoSet", "KakuHyouZi", 0, SunpoByteAt{KakuHyouZi});
-    b.integer("SunpoSet", "Kakuketa", 0, SunpoByteAt{Kakuketa});
-    b.real("SunpoSet", "AsiAki", 5.0, &KomandoSettei.AsiAki);
-    b.integer("SunpoSet", "Ruisun", 0, &KomandoSettei.Ruisun);
-    b.integer("SunpoSet", "hankeimozi_type", 0, &KomandoSettei.hankeimozi_type);
-    b.text("SunpoSet", "hankeimozimei", QStringLiteral("R="), &KomandoSettei.hankeimozimei, 6);
+    Int("SunpoSet", "Enshori", 0, RY_AT(&KomandSet1.RenSunpoKinou)),
+    Int("SunpoSet", "KakuHyouZi", 0, RY_AT(SunpoByteAt{model::sunpo_offset::KakuHyouZi})),
+    Int("SunpoSet", "Kakuketa", 0, RY_AT(SunpoByteAt{model::sunpo_offset::Kakuketa})),
+    Real("SunpoSet", "AsiAki", 5.0, RY_AT(&KomandoSettei.AsiAki)),
+    Int("SunpoSet", "Ruisun", 0, RY_AT(&KomandoSettei.Ruisun)),
+    Int("SunpoSet", "hankeimozi_type", 0, RY_AT(&KomandoSettei.hankeimozi_type)),
+    Text("SunpoSet", "hankeimozimei", u"R=", RY_AT(&KomandoSettei.hankeimozimei), 6),
 
     // 36. Text base-point shifts.
-    static const char* const shiftKeys[6] = {"a_left", "a_Ycenter", "a_right",
-                                             "a_down", "a_Tcenter", "a_up"};
-    static constexpr int shiftOffsets[6] = {a_left, a_Ycenter, a_right, a_down, a_Tcenter, a_up};
-    for (int i = 0; i < 6; ++i)
-        b.real("Strzureset", shiftKeys[i], 0.0, SunpoSingleAt{shiftOffsets[i]});
-    b.integer("Strzureset", "atr_keta", 0, &KomandoSettei.atr_keta);
+    Real("Strzureset", "a_left", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_left})),
+    Real("Strzureset", "a_Ycenter", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_Ycenter})),
+    Real("Strzureset", "a_right", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_right})),
+    Real("Strzureset", "a_down", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_down})),
+    Real("Strzureset", "a_Tcenter", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_Tcenter})),
+    Real("Strzureset", "a_up", 0.0, RY_AT(SunpoSingleAt{model::sunpo_offset::a_up})),
+    Int("Strzureset", "atr_keta", 0, RY_AT(&KomandoSettei.atr_keta)),
 
     // 37. Group and layer names.
-    model::LayerGroupNames& names = rec.Names;
-    for (int g = 0; g < 16; ++g)
-        b.text("G_Name", "GNo" + N(g), QString(),
-               TextAccess{[&names, g](const QString& v) { names.setGroupName(g, v); },
-                          [&names, g] { return names.groupName(g); }});
-    for (int i = 0; i < 256; ++i)
-        b.text("L_Name", "LNo" + N(i), QString(),
-               TextAccess{[&names, i](const QString& v) { names.setLayerName(i / 16, i % 16, v); },
-                          [&names, i] { return names.layerName(i / 16, i % 16); }});
+    Text("G_Name", "GNo#", u"", RY_AT(GroupNameAt(f.rec.Names, i))).Times(16, 0),
+    Text("L_Name", "LNo#", u"", RY_AT(LayerNameAt(f.rec.Names, i))).Times(256, 0),
 
     // 38. Start-up switches of the settings record.
-    for (int k = 0; k < 15; ++k)
-        b.boolean("setf_open", "setf_open" + N(k), true,
-                  &win.sd.setf_open[static_cast<size_t>(k)]);
-    b.boolean("setf_open", "kage_on", false, &win.sd.kage_on);
+    Bool("setf_open", "setf_open#", true, RY_AT(&f.win.sd.setf_open[Z(i)])).Times(15, 0),
+    Bool("setf_open", "kage_on", false, RY_AT(&f.win.sd.kage_on)),
 
     // 39. Pen, line type and switch command per layer: "colour,type,label".
-    for (int g = 0; g < 16; ++g)
-        for (int l = 0; l < 16; ++l) {
-            RLayerSetting& ls = Layya_settei.layer(g, l);
-            b.text("L_ColTypName", LayerSettingKey(g, l), QStringLiteral("0,0,"),
-                   TextAccess{[&ls](const QString& v) {
-                                  const QStringList f = CommaFields(v, 3);
-                                  ls.col = ClampedByte(f[0], 10);
-                                  ls.typ = ClampedByte(f[1], 9);
-                                  ls.label =
-                                      model::CutToCp932Bytes(f[2], LayerSwitchCommandBytes);
-                              },
-                              [&ls] {
-                                  return N(ls.col) + u',' + N(ls.typ) + u',' + Trim(ls.label);
-                              }});
-        }
+    Text("L_ColTypName", "", u"0,0,", RY_AT(LayerSettingAt(i)))
+        .Times(256, 0)
+        .KeyAt([](int i) { return LayerSettingKey(i / 16, i % 16); }),
 
     // 40. Write group and layer per command position: "group,layer" codes.
-    for (int c = 0; c < CommandWritePosCount; ++c) {
-        RCommandWritePos& wp = Layya_settei.commands[static_cast<size_t>(c)];
-        b.text("Com_LGNo", CommandPositionKey(c), QStringLiteral("0,0"),
-               TextAccess{[&wp](const QString& v) {
-                              const QStringList f = CommaFields(v, 2);
-                              wp.group = ClampedByte(f[0], 16);
-                              wp.layer = ClampedByte(f[1], 16);
-                          },
-                          [&wp] { return N(wp.group) + u',' + N(wp.layer); }});
-    }
+    Text("Com_LGNo", "", u"0,0", RY_AT(CommandPositionAt(i)))
+        .Times(CommandWritePosCount, 0)
+        .KeyAt(CommandPositionKey),
 
     // 41. Finish schedule; "TitleH" and "Gyokan" keep their values when missing.
-    b.custom([](const IniFile& ini) { members::ReadSiageSettei(ini, SiageSettei); });
+    Step([](const Fields&, const IniFile& ini) { members::ReadSiageSettei(ini, SiageSettei); }),
 
     // 42. Arrows.
-    b.real("YazirusiiSet", "Yas_Nagasa", 3.0, &KomandoSettei.Yas_Nagasa);
-    b.real("YazirusiiSet", "Yas_Kakudo", 15.0, &KomandoSettei.Yas_Kakudo);
-    b.real("YazirusiiSet", "Yas_Modori", 0.0, &KomandoSettei.Yas_Modori);
+    Real("YazirusiiSet", "Yas_Nagasa", 3.0, RY_AT(&KomandoSettei.Yas_Nagasa)),
+    Real("YazirusiiSet", "Yas_Kakudo", 15.0, RY_AT(&KomandoSettei.Yas_Kakudo)),
+    Real("YazirusiiSet", "Yas_Modori", 0.0, RY_AT(&KomandoSettei.Yas_Modori)),
 
     // 43. The random set chosen by "NO".
-    b.custom([](const IniFile& ini) {
+    Step([](const Fields&, const IniFile& ini) {
         RandomSettei = ReadRandomSet(ini, ReadInt(ini, "Random_set", "NO", 0));
-    });
+    }),
 
     // 44. Deformable figures.
-    henset_data& hs = win.Henkeiset;
-    b.integer("henkeizukei_set", "sencolSyori", 0, &hs.sencolSyori);
-    b.integer("henkeizukei_set", "sentypSyori", 0, &hs.sentypSyori);
-    b.integer("henkeizukei_set", "mozinoSyori", 0, &hs.mozinoSyori);
-    b.integer("henkeizukei_set", "marumeSyori", 0, &hs.marumeSyori);
-    b.integer("henkeizukei_set", "suchiSyori", 0, &hs.suchiSyori);
-    b.integer("henkeizukei_set", "leiyaSyori", 0, &hs.leiyaSyori);
-    b.integer("henkeizukei_set", "siteicol_no", 1, &hs.siteicol_no);
-    b.integer("henkeizukei_set", "siteityp_no", 1, &hs.siteityp_no);
-    b.integer("henkeizukei_set", "siteimozi_no", 1, &hs.siteimozi_no);
-    b.integer("henkeizukei_set", "mozikiten_no", 0, &hs.mozikiten_no);
+    Int("henkeizukei_set", "sencolSyori", 0, RY_AT(&f.win.Henkeiset.sencolSyori)),
+    Int("henkeizukei_set", "sentypSyori", 0, RY_AT(&f.win.Henkeiset.sentypSyori)),
+    Int("henkeizukei_set", "mozinoSyori", 0, RY_AT(&f.win.Henkeiset.mozinoSyori)),
+    Int("henkeizukei_set", "marumeSyori", 0, RY_AT(&f.win.Henkeiset.marumeSyori)),
+    Int("henkeizukei_set", "suchiSyori", 0, RY_AT(&f.win.Henkeiset.suchiSyori)),
+    Int("henkeizukei_set", "leiyaSyori", 0, RY_AT(&f.win.Henkeiset.leiyaSyori)),
+    Int("henkeizukei_set", "siteicol_no", 1, RY_AT(&f.win.Henkeiset.siteicol_no)),
+    Int("henkeizukei_set", "siteityp_no", 1, RY_AT(&f.win.Henkeiset.siteityp_no)),
+    Int("henkeizukei_set", "siteimozi_no", 1, RY_AT(&f.win.Henkeiset.siteimozi_no)),
+    Int("henkeizukei_set", "mozikiten_no", 0, RY_AT(&f.win.Henkeiset.mozikiten_no)),
 
     // 45. Direct2D.
-    b.boolean("Direct2D", "Han_1", false, &box.FDi2D_han);
-    b.boolean("Direct2D", "Han_2", false, &box.FDi2Dsai_han);
+    Bool("Direct2D", "Han_1", false, RY_AT(&f.box.FDi2D_han)),
+    Bool("Direct2D", "Han_2", false, RY_AT(&f.box.FDi2Dsai_han)),
+};
+
+#undef RY_AT
+
+// The rows of the table as the reader and the writers take them: at
+// start-up with the window placement, in a preview only those it reads.
+std::vector<Row> Expand(const Fields& f, bool startUp, bool preview)
+{
+    std::vector<Row> rows;
+    rows.reserve(2600);
+    const auto add = [&](const RowSpec& r, int i) {
+        if ((r.startUpOnly && !startUp) || (preview && !r.preview) || (r.hasAt && !r.hasAt(i)))
+            return;
+        if (r.step) {
+            rows.emplace_back(Custom([f, step = r.step](const IniFile& ini) { step(f, ini); }));
+            return;
+        }
+        Setting s;
+        s.section = QString::fromLatin1(r.section);
+        s.key = r.keyAt ? r.keyAt(i) : QString::fromLatin1(r.key).replace(u'#', N(r.from + i));
+        s.kind = r.kind;
+        s.def = r.defAt ? r.defAt(i) : r.def;
+        s.defText = QString::fromUtf16(r.defText);
+        s.target = r.field(f, i);
+        s.maxBytes = r.maxBytes;
+        s.fix = r.fix;
+        s.lo = r.lo;
+        s.hi = r.hi;
+        rows.emplace_back(std::move(s));
+    };
+    for (const RowSpec& r : kTable)
+        for (int i = 0; i < r.times; ++i) {
+            if (r.group.empty())
+                add(r, i);
+            else
+                for (const RowSpec& g : r.group)
+                    add(g, i);
+        }
     return rows;
+}
+
+std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
+{
+    return Expand(Fields{t.box, t.win, model::ProgramWideRecords(), &t}, syoki != 0, false);
 }
 
 int32_t DefaultInt(const Setting& s)
@@ -937,27 +1063,16 @@ void ReadMainSettings(const IniFile& ini, MainSettingsTargets& t, uint8_t _syoki
 
 void ReadPreviewSettings(const IniFile& ini, TcadBox& box)
 {
-    std::vector<Row> rows;
-    TableBuilder b(rows);
-    std::array<uint8_t, 30> pen_w{};
-    for (int i = 0; i < 30; ++i)
-        b.integer("PenWidth", "PW" + N(i + 1), 1, &pen_w[static_cast<size_t>(i)]);
-    AddFontRows(b, box);
-    AddScreenPenColourRows(b, box);
-    AddStyleColourRows(b, box);
-    AddLayerGroupPaintRows(b, box);
-    AddFillPictureRows(b, box, nullptr);
-    AddTextPenRows(b);
-    AddPictureRows(b, box);
-    AddStyleSizeRows(b, box);
-    for (const Row& r : rows)
+    // The three sets of pen widths are read beside the window's own.
+    MainWindowFields read;
+    for (const Row& r : Expand(Fields{box, read, model::ProgramWideRecords(), nullptr}, false, true))
         Apply(ini, std::get<Setting>(r));
     // Only three sets of ten widths exist: another set number counts as 0.
     int set = ReadInt(ini, "PenWidth", "PWNO", 0);
     if (set < 0 || set > 2)
         set = 0;
     for (size_t p = 1; p <= 10; ++p)
-        box.Pen_width[p] = pen_w[static_cast<size_t>(10 * set) + p - 1];
+        box.Pen_width[p] = read.pen_w[static_cast<size_t>(10 * set) + p - 1];
 }
 
 void WriteMainSettingsSection(IniFile& ini, MainSettingsTargets& t, const QString& section)

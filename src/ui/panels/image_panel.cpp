@@ -349,10 +349,7 @@ void TFrame15::SpeedButton6Click()
     const bool saved = out.open(QIODevice::WriteOnly) &&
                        picture.convertToFormat(QImage::Format_RGB888).save(&out, "BMP") && out.commit();
     if (!saved) {
-        QString text = QStringLiteral("%1 に保存できませんでした。").arg(fileName);
-        if (!out.errorString().isEmpty())
-            text += u'\n' + out.errorString();
-        platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
+        platform::ShowSaveFailure(fileName, out.errorString());
         return;
     }
     PlaceFile(fileName);

@@ -166,8 +166,30 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
 {
     ScrollBox2 = new QWidget(this);
     ScrollBox1 = new QWidget(this);
+    // Made in the order they stand in the strip, which is the order focus
+    // takes through them.
+    MakeTools();
+    MakeAngleGroup();
+    MakeLengthAndOffset();
+    MakeTypeOptions();
+    SizeControls();
+    ConnectTools();
+    ConnectAngleGroup();
+    ConnectTypeOptions();
+    BindBoxes();
 
-    // Tools.
+    for (QLabel* l : {Label1, Label3, Label5, Label7, Label9})
+        l->installEventFilter(this);
+    for (QWidget* w : {ScrollBox1, ScrollBox2, static_cast<QWidget*>(ComboBox1),
+                       static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(CheckBox1),
+                       static_cast<QWidget*>(ComboBox3->view())})
+        w->installEventFilter(this);
+    Flow();
+}
+
+// 単独, 連続, the commit tools, the draw type and its values.
+void TFrame3::MakeTools()
+{
     SpeedButton8 = MakeToolButton(ScrollBox2, u"単独", u"単独");
     SpeedButton6 = MakeToolButton(ScrollBox2, u"連続", u"連続");
     SpeedButton12 = MakeToolButton(ScrollBox2, u"C", u"クリア");
@@ -181,8 +203,12 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     SpeedButton4->setEnabled(false);
     SpeedButton3->setEnabled(false);
     SpeedButton7->setEnabled(false);
+}
 
-    // The angle group.
+// 90-degree steps, free angle, every so many degrees, the picked angle,
+// the slope and the angle box.
+void TFrame3::MakeAngleGroup()
+{
     SpeedButton10 = MakeToolButton(ScrollBox1, u"＋", u"角度９０度毎");
     SpeedButton9 = MakeToolButton(ScrollBox1, u"／", u"角度自由");
     ComboBox1 = new QComboBox(ScrollBox1);
@@ -199,8 +225,10 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
                           u"-90"});
     Hint(ComboCalc1, kAngleHint);
     SpeedButton16 = MakeToolButton(ScrollBox1, u"度", u"90度毎");
+}
 
-    // Length and offset.
+void TFrame3::MakeLengthAndOffset()
+{
     Label3 = new QLabel(QStringLiteral("線長"), ScrollBox1);
     ComboCalc2 = new TComboCalc(ScrollBox1);
     SetItems(ComboCalc2, {u"0", u"1000", u"2000", u"3000"});
@@ -210,8 +238,12 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     ComboCalc3 = new TComboCalc(ScrollBox1);
     SetItems(ComboCalc3, {u"0", u"50", u"70", u"100", u"150", u"200", u"250", u"500", u"1000"});
     Hint(ComboCalc3, u"基準点からのずれの距離(mm)");
+}
 
-    // The options of the draw types.
+// What the draw types add: gaps, end lines, spacing, multiples, mats,
+// radii, divisions, pitch and stairs.
+void TFrame3::MakeTypeOptions()
+{
     SpeedButton15 = MakeToolButton(ScrollBox1, u"円", kCircleHint);
     SpeedButton15->setCheckable(true);
     Label9 = new QLabel(QStringLiteral("空き"), ScrollBox1);
@@ -265,7 +297,12 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     SetItems(ComboBCalc3, {u"200,200", u"220,220", u"250,250", u"300,300"});
     Hint(ComboBCalc3, u"踏面,蹴上寸法(mm)　 作図は、踏面は数値以上に、蹴上は数値以下になる。");
     ComboBCalc3->FWenter = true;
+}
 
+// The number boxes take negative values; every control gets its width in
+// the strip.
+void TFrame3::SizeControls()
+{
     for (TComboCalc* b : {ComboCalc1, ComboCalc2, ComboCalc3, ComboCalc4, ComboCalc5, ComboBox5})
         b->FMainasu = true;
     for (QComboBox* b : {static_cast<QComboBox*>(ComboCalc1), static_cast<QComboBox*>(ComboCalc2),
@@ -284,7 +321,10 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     for (QWidget* w : ScrollBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!qobject_cast<QComboBox*>(w))
             w->adjustSize();
+}
 
+void TFrame3::ConnectTools()
+{
     ways_.Add(Tandoku, SpeedButton8, [this] { WayClick(Tandoku); });
     ways_.Add(Renzoku, SpeedButton6, [this] { WayClick(Renzoku); });
     ways_.SetDown(Tandoku);
@@ -306,6 +346,29 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
         if (box)
             DrafRen_Back(*box);
     });
+    SpeedButton7->onPress = [this](Qt::MouseButton b, QPoint) {
+        if (b != Qt::RightButton || !SpeedButton7->isEnabled())
+            return;
+        uint8_t& t = Context().set1->DrafRenTyp;
+        t = t == 0 ? 1 : 0;
+        Wsen_type();
+    };
+    SpeedButton7->onRelease = [this](Qt::MouseButton b, QPoint) {
+        if (b != Qt::LeftButton || !SpeedButton7->isEnabled())
+            return;
+        ErasePreview();
+        PopupMenu1Choose(Popups().Menu(MenuPlace(), kTypeMenu, Context().set1->DrafRenTyp));
+    };
+    QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this, box] {
+        if (box)
+            Popups().DrawValues(this, *box, QCursor::pos());
+        Wsen_type();
+    });
+}
+
+void TFrame3::ConnectAngleGroup()
+{
+    TcadBox* box = Context().canvas;
     QObject::connect(SpeedButton5, &QToolButton::clicked, this, [this, box] {
         // A second press while the pick runs would keep the pick itself as
         // the command to go back to, and no pick would ever end.
@@ -345,24 +408,16 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
         if (b == Qt::RightButton)
             PopupMenu2Choose(Popups().Menu(MenuPlace(), kSlopeMenu, -1));
     };
-    SpeedButton7->onPress = [this](Qt::MouseButton b, QPoint) {
-        if (b != Qt::RightButton || !SpeedButton7->isEnabled())
-            return;
-        uint8_t& t = Context().set1->DrafRenTyp;
-        t = t == 0 ? 1 : 0;
-        Wsen_type();
-    };
-    SpeedButton7->onRelease = [this](Qt::MouseButton b, QPoint) {
-        if (b != Qt::LeftButton || !SpeedButton7->isEnabled())
-            return;
-        ErasePreview();
-        PopupMenu1Choose(Popups().Menu(MenuPlace(), kTypeMenu, Context().set1->DrafRenTyp));
-    };
-    QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this, box] {
+    QObject::connect(ComboBox1, &QComboBox::activated, this, [this, box](int index) {
         if (box)
-            Popups().DrawValues(this, *box, QCursor::pos());
-        Wsen_type();
+            box->SunPo.EnSets_r = StrToFloatDef(ComboBox1->itemText(index), 0);
+        Context().set2->Kakudo_goto_index = static_cast<uint8_t>(std::max(index, 0));
     });
+}
+
+void TFrame3::ConnectTypeOptions()
+{
+    TcadBox* box = Context().canvas;
     QObject::connect(SpeedButton15, &QToolButton::toggled, this, [this, box](bool down) {
         Context().set2->Ensyu_kiten = down;
         if (box)
@@ -373,11 +428,6 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
         SpeedButton17->adjustSize();
         StoreDivision();
         Flow();
-    });
-    QObject::connect(ComboBox1, &QComboBox::activated, this, [this, box](int index) {
-        if (box)
-            box->SunPo.EnSets_r = StrToFloatDef(ComboBox1->itemText(index), 0);
-        Context().set2->Kakudo_goto_index = static_cast<uint8_t>(std::max(index, 0));
     });
     QObject::connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         Context().set2->Tansen_han = on;
@@ -397,15 +447,6 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
         Context().set1->Tazyu_su = static_cast<uint16_t>(index + 1);
         SelectAndFocus(ComboCalc4);
     });
-    BindBoxes();
-
-    for (QLabel* l : {Label1, Label3, Label5, Label7, Label9})
-        l->installEventFilter(this);
-    for (QWidget* w : {ScrollBox1, ScrollBox2, static_cast<QWidget*>(ComboBox1),
-                       static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(CheckBox1),
-                       static_cast<QWidget*>(ComboBox3->view())})
-        w->installEventFilter(this);
-    Flow();
 }
 
 QString TFrame3::HistoryKey() const { return QStringLiteral("sen_com"); }

@@ -90,6 +90,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The constructor's groups of controls, made and then connected.
+    void MakeTools();
+    void MakeAngleGroup();
+    void MakeLengthAndOffset();
+    void MakeTypeOptions();
+    void SizeControls();
+    void ConnectTools();
+    void ConnectAngleGroup();
+    void ConnectTypeOptions();
+
     void DrafRen_Kaisi();
     void WayClick(Way way);
     // The continuous-draw mode entered afresh: the running command cancelled.

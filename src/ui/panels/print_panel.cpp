@@ -765,8 +765,7 @@ void TFrame8::PictureFinished()
     }
     QString error;
     if (!platform::TextFile::SaveBytes(file, picture->Svg(), &error))
-        platform::MessageDlg(QStringLiteral("%1 に保存できませんでした。\n%2").arg(file, error),
-                             platform::MsgKind::Error, platform::MbOK);
+        platform::ShowSaveFailure(file, error);
 }
 
 void TFrame8::Bunkatu_Hozon()
@@ -787,9 +786,7 @@ void TFrame8::Bunkatu_Hozon()
     LayerBarState& bar = Context().host.layerBar ? *Context().host.layerBar : none;
     TRyOpenSaveobj file(name);
     if (!file.Ry_save_bk(RyCanvas{*box, *box->MyDraw1}, bar) && !file.errorString().isEmpty())
-        platform::MessageDlg(
-            QStringLiteral("%1 に保存できませんでした。\n%2").arg(name, file.errorString()),
-            platform::MsgKind::Error, platform::MbOK);
+        platform::ShowSaveFailure(name, file.errorString());
 }
 
 bool TFrame8::eventFilter(QObject* watched, QEvent* e)

@@ -2,9 +2,12 @@
 
 #include "model/dimension_settings.h"
 #include "platform/cp932.h"
+#include "support/test_data.h"
 
 #include <QAction>
 #include <QKeySequence>
+
+#include <algorithm>
 
 namespace mainwindow_settings_test {
 
@@ -318,6 +321,73 @@ TEST_F(MainSettingsTest, WriterStoresItsKeysAndKeepsTheRest)
     EXPECT_EQ(win.MainTop, 40);
     EXPECT_EQ(win.BackupInterval, 600000);
     EXPECT_DOUBLE_EQ(KomandoSettei.senkankaku, 8.5);
+}
+
+// The whole table as it stands, every row of it: each section's keys in
+// the order the writer stores them, with the value each takes from an empty
+// file, from a file that gives every key a number of its own (at start-up,
+// then at a later read, which leaves the window placement alone), and what
+// the reading told. A row that moves, goes, or changes its key, kind,
+// default, range or field changes this text.
+TEST_F(MainSettingsTest, EveryRowOfTheTableKeepsItsKeyDefaultAndField)
+{
+    static const char* const sections[] = {
+        "PenWidth",     "Fontname",     "PenCol",        "MoziCol",     "GamenCol",  "ColMemo",
+        "SenDot",       "SenDotPrint",  "Dxf",           "dmenu",       "jw_kanren", "SokuteiSet",
+        "KaberyouSet",  "SunpoSet",     "HikidasiSet",   "TateguSet",   "Hatch_set", "Papa",
+        "Backup",       "Kyokusen",     "Kozo",          "Dannetu_set", "Zukei_set", "Gazou_set",
+        "Nakanuki_set", "Memori_set",   "PenSet",        "G_scale",     "Strzureset", "G_Name",
+        "L_Name",       "setf_open",    "L_ColTypName",  "Com_LGNo",    "YazirusiiSet",
+        "henkeizukei_set", "Direct2D"};
+    platform::MessageBoxRecorder told;
+    const QString out = dir.filePath("out.ini");
+    const auto written = [&] {
+        QFile::remove(out);
+        platform::IniFile ini(out);
+        ui::MainSettingsTargets t{*box, win, boxes, actions};
+        for (const char* section : sections)
+            ui::WriteMainSettingsSection(ini, t, section);
+        EXPECT_TRUE(ini.updateFile());
+        QString text = platform::FromCp932(ReadFile(out));
+        for (const platform::MessageRequest& m : told.boxes())
+            text += QStringLiteral("; told: ") + QString(m.text).replace(iniPath(), "rycad.ini") +
+                    QStringLiteral("\r\n");
+        told.clear();
+        return text.toUtf8();
+    };
+    const auto fresh = [&] {
+        mainwindow_test::ResetProgramWideSettings();
+        box = std::make_unique<TcadBox>(registry, services);
+        win = ui::MainWindowFields{};
+        boxes = ui::BoxHistoryStore{};
+    };
+
+    read("");
+    QByteArray all = "; an empty file\r\n" + written();
+    QByteArray own;
+    {
+        const platform::IniFile ini(out);
+        int n = 2;
+        for (const char* section : sections) {
+            own += QByteArray("[") + section + "]\r\n";
+            for (const QString& key : ini.readSection(section))
+                own += key.toLatin1() + '=' + QByteArray::number(n++) + "\r\n";
+        }
+    }
+    fresh();
+    read(own);
+    all += "; every key a number of its own, at start-up\r\n" + written();
+    fresh();
+    read(own, 0);
+    all += "; the same file read later\r\n" + written();
+
+    const QByteArray pinned =
+        ReadFile(test_support::TestData(QStringLiteral("settings/main_settings_table.ini")));
+    ASSERT_FALSE(pinned.isEmpty());
+    const QList<QByteArray> now = all.split('\n'), before = pinned.split('\n');
+    for (qsizetype i = 0; i < std::min(now.size(), before.size()); ++i)
+        ASSERT_EQ(now[i].toStdString(), before[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(now.size(), before.size());
 }
 
 TEST_F(MainSettingsTest, SectionWriterUsesTheSameTable)

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -727,6 +729,61 @@ TEST_F(PrintedPanel, TheHiddenSaveWritesTheWholeDrawing)
     TRyOpenSaveobj reader(file);
     ASSERT_TRUE(reader.Ry_Open(RyCanvas{*other.box, *other.box->MyDraw1}, bar, 0, false, 0));
     EXPECT_EQ(other.box->MyDraw1->Fdata.Count(), 2);
+}
+
+// Both saves of the panel, into a file the user made read-only and into a
+// folder that is gone: each is told with the system's reason, and the file
+// there before stays as it was.
+TEST_F(PrintedPanel, ASaveThatFailsSaysWhyAndLeavesTheFileThere)
+{
+    auto p = ready();
+    const QString kept = dir.filePath(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        QString file;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"hidden save, read-only file", [&] { p->Bunkatu_Hozon(); },
+         kept + QStringLiteral("/part.ryj"), qt_error_string(EACCES)},
+        {"hidden save, folder gone", [&] { p->Bunkatu_Hozon(); },
+         dir.filePath(QStringLiteral("gone/part.ryj")), qt_error_string(ENOENT)},
+        {"picture, read-only file", [&] { QTest::mouseClick(p->SpeedButton4, Qt::RightButton); },
+         kept + QStringLiteral("/frame.svg"), qt_error_string(EACCES)},
+        {"picture, folder gone", [&] { QTest::mouseClick(p->SpeedButton4, Qt::RightButton); },
+         dir.filePath(QStringLiteral("gone/frame.svg")), qt_error_string(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before("the file there before");
+        if (c.file.startsWith(kept)) {
+            QFile f(c.file);
+            QFile::setPermissions(c.file, QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(before);
+            f.close();
+            ASSERT_TRUE(QFile::setPermissions(c.file, QFile::ReadOwner | QFile::ReadGroup |
+                                                          QFile::ReadOther));
+        }
+        messages.clear();
+        popups.fileAnswer = {true, c.file};
+        c.save();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return p->Job() == nullptr && !messages.boxes().empty(); }, 20000));
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text,
+                  c.file + QStringLiteral(" に保存できませんでした。\n") + c.reason);
+        EXPECT_EQ(messages.boxes()[0].kind, platform::MsgKind::Error);
+        QFile f(c.file);
+        if (c.file.startsWith(kept)) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+        } else {
+            EXPECT_FALSE(f.exists());
+        }
+    }
 }
 
 } // namespace

@@ -139,8 +139,7 @@ bool SettingsFilePage::Button9Click()
     QString error;
     if (platform::TextFile::SaveBytes(fileName, model::WriteBasicSettingsFile(sd), &error))
         return true;
-    platform::MessageDlg(QStringLiteral(u"%1 に保存できませんでした。\n%2").arg(fileName, error),
-                         platform::MsgKind::Error, platform::MbOK);
+    platform::ShowSaveFailure(fileName, error);
     return false;
 }
 
