@@ -136,7 +136,7 @@ void CullingPlainLoop(benchmark::State& state, const View& v)
             const uint8_t st = model::WindowPassLayerState(store.FRead_Check, f);
             if (st != LayerDisplayOnly && st != LayerEditable)
                 continue;
-            if (model::CullingListsFigure(f, pv, figures))
+            if (model::CullingListsFigure(figures, static_cast<size_t>(i), pv))
                 (st == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }
         drawList.clear();

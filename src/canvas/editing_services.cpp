@@ -28,7 +28,8 @@ void TcadBox::ALLCancel()
             const Rdata& f = store.Fdata[static_cast<size_t>(i)];
             if (f.ztyp != DrSen && f.ztyp != DrMozi && f.ztyp != Dren && f.ztyp != DrTen)
                 continue;
-            services.redraw().Zukei_Look(*this, f, false, gdi, d2);
+            services.redraw().Zukei_Look(*this, store.Fdata, static_cast<size_t>(i), false, gdi,
+                                         d2);
         }
     };
     FCanvas.Pen.Mode = platform::pmCopy;

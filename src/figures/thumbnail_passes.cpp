@@ -9,6 +9,7 @@
 #include "figures/thumbnail_renderer.h"
 
 #include "kernel/geometry/points.h"
+#include "model/passes/view_window.h"
 
 #include <cmath>
 #include <limits>
@@ -167,7 +168,7 @@ void TZukeiDraw::RunPass(figures::ThumbnailSurface& s, const QRect& Rect, const 
                 break;
             }
             case PassKind::GroupCell:
-                tooSmall = bairitu < 0.75 && len <= 0.8;
+                tooSmall = bairitu < 0.75 && model::TooShortOnScreen(len);
                 break;
             }
             if (tooSmall || !SegmentShows(e.x1, e.y1, e.x2, e.y2))
@@ -198,7 +199,7 @@ void TZukeiDraw::RunPass(figures::ThumbnailSurface& s, const QRect& Rect, const 
         }
         case DrMozi: {
             if (kind == PassKind::GroupCell &&
-                PointDistance(e.mx1, e.my1, e.mx2, e.my2) * bairitu <= 0.8)
+                model::SegmentTooShortToSee(e.mx1, e.my1, e.mx2, e.my2, bairitu))
                 continue;
             if (!SegmentShows(e.mx1, e.my1, e.mx2, e.my2))
                 continue;

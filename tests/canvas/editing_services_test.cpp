@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace editing_services_test {
@@ -154,8 +156,10 @@ TEST_F(EditingTest, TheSelectionIsTakenOffOnceAndRedrawnInItsOwnLook)
     for (Rdata& r : store.Fdata)
         r.flg = FlgMarked;
     std::vector<double> redrawn;
-    services.redraw().Zukei_Look = [&](TcadBox&, const Rdata& f, bool selected,
-                              platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+    services.redraw().Zukei_Look = [&](TcadBox&, std::span<const Rdata> list, std::size_t i,
+                                       bool selected, platform::GdiCanvas* gdi,
+                                       platform::Direct2DCanvas* d2) {
+        const Rdata& f = list[i];
         EXPECT_FALSE(selected);
         EXPECT_NE(gdi, nullptr);
         EXPECT_EQ(d2, nullptr);
@@ -191,8 +195,8 @@ TEST_F(EditingTest, ClearingOnDirect2DKeepsTheCurrentTextStyle)
     for (Rdata& r : store.Fdata)
         r.flg = FlgMarked;
     int drawn = 0;
-    services.redraw().Zukei_Look = [&](TcadBox&, const Rdata&, bool, platform::GdiCanvas* gdi,
-                              platform::Direct2DCanvas* d2) {
+    services.redraw().Zukei_Look = [&](TcadBox&, std::span<const Rdata>, std::size_t, bool,
+                                       platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         EXPECT_EQ(gdi, nullptr);
         EXPECT_NE(d2, nullptr);
         ++drawn;

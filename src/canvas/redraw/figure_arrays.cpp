@@ -17,6 +17,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
+#include "model/passes/view_window.h"
 #include "platform/input_probe.h"
 
 #include <algorithm>
@@ -46,14 +47,11 @@ void PreviewLine(TcadBox& box, platform::GdiCanvas& g, double x1, double y1, dou
                     box.WorldToPixelY(oy2), PreviewType(t), g);
 }
 
+// A preview leaves out what is too short to see, but shows a line or a text
+// of exactly the shortest length seen.
 bool TooShort(const TcadBox& box, double x1, double y1, double x2, double y2)
 {
-    // The distance is never below either of its legs (the rounded square
-    // root of a rounded square gives the leg back, and the sum only adds),
-    // so a leg long enough answers as the distance would, without the root.
-    if (std::fabs(x1 - x2) * box.Fbairitu >= 0.8 || std::fabs(y1 - y2) * box.Fbairitu >= 0.8)
-        return false;
-    return !(PointDistance(x1, y1, x2, y2) * box.Fbairitu >= 0.8);
+    return model::SegmentTooShortToSee(x1, y1, x2, y2, box.Fbairitu, model::AtTheShortest::Seen);
 }
 
 TColor PenOf(const TcadBox& box, uint8_t col)

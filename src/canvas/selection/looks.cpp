@@ -10,8 +10,10 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_draw.h"
 #include "canvas/text_appenders.h"
+#include "model/passes/view_window.h"
 
-#include <cmath>
+#include <cstddef>
+#include <span>
 
 namespace canvas {
 
@@ -58,22 +60,21 @@ void DrawArcInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
 
 namespace {
 
-void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
-          platform::Direct2DCanvas* d2)
+void Look(TcadBox& box, std::span<const Rdata> figures, std::size_t index, bool selected,
+          platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)
 {
-    if (!gdi && !d2)
+    if ((!gdi && !d2) || index >= figures.size())
         return;
+    const Rdata& f = figures[index];
     const double F = box.Fbairitu;
     const TColor own = box.Pen_color[f.col];
     const TColor colour = selected ? box.FSentakucol : own;
     switch (f.ztyp) {
-    case DrSen: {
-        const double length = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
-        if (F < 1.2 && length * F <= 0.8 && f.sflg2 < 64)
+    case DrSen:
+        if (model::LineTooShortToSee(figures, index, F))
             return;
         DrawLineInLook(box, f, gdi, d2, colour);
         return;
-    }
     case DrMozi: {
         SetLookPen(box, gdi, d2, box.FSentakucol);
         const uint8_t ONhan = selected ? 2 : 0;

@@ -41,7 +41,8 @@ void Narrow(TcadBox& box, uint8_t _Syu, platform::GdiCanvas* gdi, platform::Dire
         if (f.ztyp == DrMozi)
             canvas::DrawOwnText(box, f, gdi, d2, true);
         else
-            box.services.redraw().Zukei_Look(box, f, false, gdi, d2);
+            box.services.redraw().Zukei_Look(box, store.Fdata, static_cast<size_t>(i), false, gdi,
+                                             d2);
     }
 }
 

@@ -183,7 +183,7 @@ void TcadBox::Hani_Sentaku(double X1, double Y1, double X2, double Y2, double zi
             if (!admits(f))
                 continue;
             f.flg = FlgMarked;
-            services.redraw().Zukei_Look(*this, f, true, gdi, d2);
+            services.redraw().Zukei_Look(*this, store.Fdata, static_cast<size_t>(i), true, gdi, d2);
         }
     };
 

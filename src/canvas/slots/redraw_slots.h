@@ -4,17 +4,22 @@
 
 #include "canvas/slots/slot_types.h"
 
+#include <cstddef>
+#include <span>
+
 struct RedrawSlots {
     // The full redraw; true when the user interrupted it.
     std::function<bool(TcadBox&, bool _phan, bool waku_han2)> Drawit =
         [](TcadBox&, bool, bool) { return false; };
     // Ends the highlight of a picked figure (nothing for -1).
     std::function<void(TcadBox&, int index)> Zukei_Redraw = [](TcadBox&, int) {};
-    // Draws one figure in the selected look (`selected`) or in its own look,
-    // on the GDI canvas or, when `d2` is given, on that Direct2D canvas.
-    std::function<void(TcadBox&, const Rdata& figure, bool selected, platform::GdiCanvas* gdi,
-                       platform::Direct2DCanvas* d2)>
-        Zukei_Look = [](TcadBox&, const Rdata&, bool, platform::GdiCanvas*,
+    // Draws the figure figures[index] in the selected look (`selected`) or in
+    // its own look, on the GDI canvas or, when `d2` is given, on that
+    // Direct2D canvas. A short line is drawn as the redraw draws it, which
+    // looks at its neighbours in `figures` (model::LineTooShortToSee).
+    std::function<void(TcadBox&, std::span<const Rdata> figures, std::size_t index, bool selected,
+                       platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)>
+        Zukei_Look = [](TcadBox&, std::span<const Rdata>, std::size_t, bool, platform::GdiCanvas*,
                         platform::Direct2DCanvas*) {};
 
     // Every slot by name, for the test that lists the slots no family fills.

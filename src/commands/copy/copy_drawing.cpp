@@ -6,7 +6,11 @@
 #include "canvas/text/text_draw.h"
 #include "commands/copy/copy_item_image.h"
 #include "kernel/geometry/points.h"
+#include "model/passes/view_window.h"
 #include "model/tdrawinp.h"
+
+#include <cstddef>
+#include <span>
 
 namespace {
 
@@ -23,10 +27,11 @@ struct PlacedLook {
     Rdata placed;
 };
 
-PlacedLook LookOf(const TcadBox& box, const Rdata& item, const CopyImageRule& rule,
-                  uint8_t idohan, bool hozyonasi, bool direct2d)
+PlacedLook LookOf(const TcadBox& box, std::span<const Rdata> items, std::size_t index,
+                  const CopyImageRule& rule, uint8_t idohan, bool hozyonasi, bool direct2d)
 {
     PlacedLook look;
+    const Rdata& item = items[index];
     const double Fb = box.Fbairitu;
     const bool ownPen = rule.ownPen && box.SunPo.Pen_colsyu;
     const auto strokeColour = [&] {
@@ -35,8 +40,7 @@ PlacedLook LookOf(const TcadBox& box, const Rdata& item, const CopyImageRule& ru
     };
     switch (item.ztyp) {
     case DrSen: {
-        const double l = PointDistance(item.x1, item.y1, item.x2, item.y2) * Fb;
-        if (Fb < 1.2 && l <= 0.8 && item.sflg2 < Sflg2CurveA)
+        if (model::LineTooShortToSee(items, index, Fb))
             return look;
         if (hozyonasi && item.typ == 9)
             return look;
@@ -113,7 +117,8 @@ void DrawGdi(TcadBox& box, const CopyImageRule& rule, uint8_t idohan, bool hozyo
     for (int32_t i = 0; i < items.Count(); ++i) {
         box.Sakuga_Kazu = i;
         const Rdata& item = items[static_cast<size_t>(i)];
-        const PlacedLook look = LookOf(box, item, rule, idohan, hozyonasi, false);
+        const PlacedLook look =
+            LookOf(box, items, static_cast<size_t>(i), rule, idohan, hozyonasi, false);
         if (!look.drawn)
             continue;
         const Rdata& w = look.placed;
@@ -152,7 +157,8 @@ void DrawDirect2D(TcadBox& box, platform::Direct2DCanvas& d2, const CopyImageRul
     for (int32_t i = 0; i < items.Count(); ++i) {
         box.Sakuga_Kazu = i;
         const Rdata& item = items[static_cast<size_t>(i)];
-        const PlacedLook look = LookOf(box, item, rule, idohan, hozyonasi, true);
+        const PlacedLook look =
+            LookOf(box, items, static_cast<size_t>(i), rule, idohan, hozyonasi, true);
         if (!look.drawn)
             continue;
         const Rdata& w = look.placed;

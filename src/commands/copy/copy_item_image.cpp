@@ -6,9 +6,12 @@
 #include "canvas/text/text_preprocessor.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
+#include "model/passes/view_window.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 namespace {
 
@@ -31,12 +34,12 @@ void ItemPen(TcadBox& box, uint8_t col)
     pen.Color = box.XorPenColor(box.Pen_color[col]);
 }
 
-void LineImage(TcadBox& box, const Rdata& item, const model::CopyPlacement& placement)
+void LineImage(TcadBox& box, std::span<const Rdata> items, std::size_t index,
+               const model::CopyPlacement& placement)
 {
-    const double Fb = box.Fbairitu;
-    const double l = PointDistance(item.x1, item.y1, item.x2, item.y2) * Fb;
-    if (Fb < 1.2 && l <= 0.8 && item.sflg2 < Sflg2CurveA)
+    if (model::LineTooShortToSee(items, index, box.Fbairitu))
         return;
+    const Rdata& item = items[index];
     uint8_t code;
     if (item.Pflg == 0 || item.Pflg == 3)
         code = static_cast<uint8_t>(item.typ + 100);
@@ -95,10 +98,14 @@ void CopyData_SenDraw(TcadBox& box, uint8_t code, double x1, double y1, double x
                     box.WorldToPixelY(y2), code, box.FCanvas);
 }
 
-void CopyData_ItemImage(TcadBox& box, const Rdata& item, const model::CopyPlacement& placement)
+void CopyData_ItemImage(TcadBox& box, std::span<const Rdata> items, std::size_t index,
+                        const model::CopyPlacement& placement)
 {
+    if (index >= items.size())
+        return;
+    const Rdata& item = items[index];
     switch (item.ztyp) {
-    case DrSen: LineImage(box, item, placement); break;
+    case DrSen: LineImage(box, items, index, placement); break;
     case DrTen: PointImage(box, item, placement); break;
     case Dren: CircleImage(box, item, placement); break;
     case DrMozi: TextImage(box, item, placement); break;

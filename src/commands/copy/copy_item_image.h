@@ -13,13 +13,17 @@
 #include "model/rdata.h"
 #include "model/tdrawinp.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 class TcadBox;
 
-// One item placed by `placement` (PlaceCopyItem), in its pen colour through
-// XorPenColor.
-void CopyData_ItemImage(TcadBox& box, const Rdata& item, const model::CopyPlacement& placement);
+// The item items[index] placed by `placement` (PlaceCopyItem), in its pen
+// colour through XorPenColor. A short line is left out as the redraw leaves
+// it out, among its neighbours in `items` (model::LineTooShortToSee).
+void CopyData_ItemImage(TcadBox& box, std::span<const Rdata> items, std::size_t index,
+                        const model::CopyPlacement& placement);
 
 // The frame that stands for a copy-data text: style `no`, the string `s` of
 // FDDStrList (its per-text size suffix counts), direction y_t (32 vertical),

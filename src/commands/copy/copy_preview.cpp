@@ -65,7 +65,7 @@ void CopyData_Sakuga(TcadBox& box, int heiko, double dx, double dy, double kx, d
                 break;
             }
         }
-        CopyData_ItemImage(box, items[static_cast<size_t>(i)], placement);
+        CopyData_ItemImage(box, items, static_cast<size_t>(i), placement);
     }
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
@@ -84,6 +84,6 @@ void CopyData_Kesi(TcadBox& box, int heiko, double dx, double dy, double kx, dou
     BeginXor(box);
     const int32_t last = std::min(box.Sakuga_Kazu, items.Count() - 1);
     for (int32_t i = 0; i <= last; ++i)
-        CopyData_ItemImage(box, items[static_cast<size_t>(i)], placement);
+        CopyData_ItemImage(box, items, static_cast<size_t>(i), placement);
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }

@@ -460,8 +460,8 @@ void HachiHani_keisan(TcadBox& box)
     if (!consumed.empty()) {
         const auto look = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
             for (const int32_t i : consumed)
-                box.services.redraw().Zukei_Look(box, store.Fdata[static_cast<std::size_t>(i)], false,
-                                                 gdi, d2);
+                box.services.redraw().Zukei_Look(box, store.Fdata, static_cast<std::size_t>(i),
+                                                 false, gdi, d2);
         };
         box.FCanvas.Pen.Mode = platform::pmCopy;
         if (!box.FDi2D_han)

@@ -189,7 +189,7 @@ void PaintDeleteResult(TcadBox& box, const Rdata& F, const DeletePlan& plan,
     pen.Style = platform::psSolid;
     if (!plan.cut) {
         // The figure stays: its pick highlight ends.
-        box.services.redraw().Zukei_Look(box, F, false, gdi, d2);
+        box.services.redraw().Zukei_Look(box, std::span<const Rdata>(&F, 1), 0, false, gdi, d2);
         return;
     }
     auto arc = [&](const Rdata& f, uint8_t typ) {

@@ -64,7 +64,7 @@ bool CollectCandidates(TcadBox& box, std::span<const Rdata>& edges)
     return true;
 }
 
-// Runs `judge` on every candidate record, on the canvas's back end.
+// Runs `judge` on the index of every candidate record, on the canvas's back end.
 template <class Judge>
 void ForEachCandidate(TcadBox& box, Judge judge)
 {
@@ -75,7 +75,7 @@ void ForEachCandidate(TcadBox& box, Judge judge)
             const int32_t i = entry.DataBan;
             if (i < 0 || i >= static_cast<int32_t>(store.Fdata.size()))
                 continue;
-            judge(store.Fdata[static_cast<size_t>(i)], gdi, d2);
+            judge(static_cast<size_t>(i), gdi, d2);
         }
     });
 }
@@ -97,8 +97,9 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
     std::span<const Rdata> edges;
     if (!CollectCandidates(box, edges))
         return;
-    const Tdrawinp& store = *box.MyDraw1;
-    ForEachCandidate(box, [&](Rdata& f, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+    Tdrawinp& store = *box.MyDraw1;
+    ForEachCandidate(box, [&](size_t i, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        Rdata& f = store.Fdata[i];
         if (f.ztyp == DrSen) {
             f.sflg10 = 0;
             f.sflg11 = 0;
@@ -113,7 +114,7 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
                 // one finds: only the cancel may clear the flag, or the next
                 // erase would take them without the user seeing them.
                 box.FHaniAka_Cyu = true;
-                box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
+                box.services.redraw().Zukei_Look(box, store.Fdata, i, true, gdi, d2);
                 break;
             case MarkVerdict::Refused:
                 return;
@@ -129,8 +130,9 @@ void Hanipg_Kaijo(TcadBox& box, bool partial)
     std::span<const Rdata> edges;
     if (!CollectCandidates(box, edges))
         return;
-    const Tdrawinp& store = *box.MyDraw1;
-    ForEachCandidate(box, [&](Rdata& f, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+    Tdrawinp& store = *box.MyDraw1;
+    ForEachCandidate(box, [&](size_t i, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        Rdata& f = store.Fdata[i];
         if (f.flg == 0 || !EditableLayer(store, f) || !Inside(edges, f, true, partial))
             return;
         if (!range_select::FilterAdmits(box, f, true))
@@ -138,6 +140,6 @@ void Hanipg_Kaijo(TcadBox& box, bool partial)
         f.flg = 0;
         if (f.ztyp == DrSen)
             f.Pflg = 0;
-        box.services.redraw().Zukei_Look(box, f, false, gdi, d2);
+        box.services.redraw().Zukei_Look(box, store.Fdata, i, false, gdi, d2);
     });
 }

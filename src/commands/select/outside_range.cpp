@@ -65,7 +65,8 @@ void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double zi
     bool found = false;
     range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
                                             platform::Direct2DCanvas* d2) {
-        for (Rdata& f : store.Fdata) {
+        for (size_t i = 0; i < store.Fdata.size(); ++i) {
+            Rdata& f = store.Fdata[i];
             if (f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
                 continue;
             TpointDblDbl seg{};
@@ -77,7 +78,7 @@ void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double zi
             if (!range_select::FilterAdmits(box, f, false))
                 continue;
             f.flg = FlgMarked;
-            box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
+            box.services.redraw().Zukei_Look(box, store.Fdata, i, true, gdi, d2);
             // Points are not shown below the zoom 0.2, and not counted.
             if (f.ztyp != DrTen || box.Fbairitu >= 0.2)
                 ++count;

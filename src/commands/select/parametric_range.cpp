@@ -9,8 +9,11 @@
 #include "commands/select/parametric_and_outside_ranges.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/range_clip.h"
+#include "model/passes/view_window.h"
 
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 namespace {
 
@@ -73,12 +76,12 @@ bool MakeTestPoints(const Rdata& f, Tpointdbl centre, TestPoints& t)
 
 // A marked line: a wide pass in the background colour first, then the line
 // in the selection colour, dotted when only one end is marked.
-void ParametLineLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
-                     platform::Direct2DCanvas* d2)
+void ParametLineLook(TcadBox& box, std::span<const Rdata> figures, std::size_t index,
+                     platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)
 {
-    const double F = box.Fbairitu;
-    if (F < 1.2 && std::hypot(f.x2 - f.x1, f.y2 - f.y1) * F <= 0.8 && f.sflg2 < 64)
+    if (model::LineTooShortToSee(figures, index, box.Fbairitu))
         return;
+    const Rdata& f = figures[index];
     const auto pass = [&](TColor colour, int width, uint8_t typ) {
         if (d2) {
             d2->Pen.Mode = platform::pmCopy;
@@ -146,7 +149,8 @@ void Hani_Paramet(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
             f.flg = FlgMarked;
             marked = true;
             if (f.ztyp != DrSen) {
-                box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
+                box.services.redraw().Zukei_Look(box, store.Fdata, static_cast<size_t>(i), true, gdi,
+                                                 d2);
                 continue;
             }
             if (oneEnd && f.Pflg == 0) {
@@ -158,7 +162,7 @@ void Hani_Paramet(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
             } else {
                 f.Pflg = 0;
             }
-            ParametLineLook(box, f, gdi, d2);
+            ParametLineLook(box, store.Fdata, static_cast<size_t>(i), gdi, d2);
         }
     });
 

@@ -7,15 +7,17 @@
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
-void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRules,
-                      platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)
+void Zukei_MarkRedraw(TcadBox& box, std::span<const Rdata> figures, std::size_t index,
+                      bool selected, bool smallRules, platform::GdiCanvas* gdi,
+                      platform::Direct2DCanvas* d2)
 {
-    if (!gdi && !d2)
+    if ((!gdi && !d2) || index >= figures.size())
         return;
+    const Rdata& f = figures[index];
     // The canvas's own look already leaves out what is too small to see, and
     // a text has no size rule.
     if (smallRules || f.ztyp == DrMozi) {
-        box.services.redraw().Zukei_Look(box, f, selected, gdi, d2);
+        box.services.redraw().Zukei_Look(box, figures, index, selected, gdi, d2);
         return;
     }
     const TColor colour = selected ? box.FSentakucol : box.Pen_color[f.col];
@@ -54,7 +56,8 @@ void Zen_HaniGet(TcadBox& box)
     // the panel works on all of them, and the drawing leaves out the unseen.
     range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
                                             platform::Direct2DCanvas* d2) {
-        for (Rdata& f : store.Fdata) {
+        for (size_t i = 0; i < store.Fdata.size(); ++i) {
+            Rdata& f = store.Fdata[i];
             if (f.flg != FlgWasMarked || f.glp > 15 || f.lay > 15 ||
                 !store.editable(f.glp, f.lay))
                 continue;
@@ -66,7 +69,7 @@ void Zen_HaniGet(TcadBox& box)
             case Dren:
             case DrTen:
                 f.flg = FlgMarked;
-                Zukei_MarkRedraw(box, f, true, true, gdi, d2);
+                Zukei_MarkRedraw(box, store.Fdata, i, true, true, gdi, d2);
                 break;
             default:
                 break;

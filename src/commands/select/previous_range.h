@@ -5,6 +5,9 @@
 
 #include "model/rdata.h"
 
+#include <cstddef>
+#include <span>
+
 class TcadBox;
 namespace platform {
 class GdiCanvas;
@@ -23,5 +26,6 @@ void Zen_HaniGet(TcadBox& box);
 // seen at this zoom are left undrawn (short thin lines, circles under 0.4
 // screen millimetres, points below zoom 0.2); without, a line, a point or a
 // Direct2D circle is drawn whatever its size.
-void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRules,
-                      platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2);
+void Zukei_MarkRedraw(TcadBox& box, std::span<const Rdata> figures, std::size_t index,
+                      bool selected, bool smallRules, platform::GdiCanvas* gdi,
+                      platform::Direct2DCanvas* d2);

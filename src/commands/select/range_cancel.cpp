@@ -73,7 +73,7 @@ void Hani_Sentaku2(TcadBox& box, double X1, double Y1, double X2, double Y2, dou
             f.flg = FlgNone;
             if (f.ztyp == DrSen)
                 f.Pflg = 0;
-            Zukei_MarkRedraw(box, f, false, true, gdi, d2);
+            Zukei_MarkRedraw(box, store.Fdata, static_cast<size_t>(i), false, true, gdi, d2);
         }
     });
 }

@@ -8,15 +8,17 @@
 
 namespace {
 
-void Toggle(TcadBox& box, Rdata& f)
+void Toggle(TcadBox& box, size_t index)
 {
+    Tdrawinp& store = *box.MyDraw1;
+    Rdata& f = store.Fdata[index];
     const bool select = f.flg != FlgMarked;
     f.flg = select ? FlgMarked : FlgNone;
     // A single figure is drawn whatever its size: the user has just pointed
     // at it.
     range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
                                             platform::Direct2DCanvas* d2) {
-        Zukei_MarkRedraw(box, f, select, false, gdi, d2);
+        Zukei_MarkRedraw(box, store.Fdata, index, select, false, gdi, d2);
     });
 }
 
@@ -56,7 +58,7 @@ bool HaniSentaku_Hit(TcadBox& box, int32_t& Index, bool texts, double X, double 
     // The index names the figure for the commands that read it; a text is
     // not one of theirs.
     Index = text < 0 ? hit : -1;
-    Toggle(box, store.Fdata[static_cast<size_t>(hit)]);
+    Toggle(box, static_cast<size_t>(hit));
     box.Hani_kiokuAru = true;
     return true;
 }

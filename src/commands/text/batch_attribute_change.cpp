@@ -68,7 +68,8 @@ void DrawChangedFigures(TcadBox& b)
         for (int32_t i = store.FCopydata.Count() - 1; i >= 0; --i) {
             const Rdata& f = store.FCopydata[static_cast<size_t>(i)];
             if (f.ztyp == DrSen || f.ztyp == Dren || f.ztyp == DrTen)
-                b.services.redraw().Zukei_Look(b, f, false, gdi, d2);
+                b.services.redraw().Zukei_Look(b, store.FCopydata, static_cast<size_t>(i), false,
+                                               gdi, d2);
         }
     };
     b.FCanvas.Pen.Mode = platform::pmCopy;

@@ -52,7 +52,7 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
             const uint8_t v = model::WindowPassLayerState(states, f);
             if (v != LayerDisplayOnly && v != LayerEditable)
                 continue;
-            if (!model::CullingListsFigure(f, view, figures))
+            if (!model::CullingListsFigure(figures, static_cast<size_t>(i), view))
                 continue;
             (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }

@@ -77,27 +77,42 @@ bool EndsMeet(double px, double py, double qx, double qy, double reach)
     return dx * dx + dy * dy <= reach * reach;
 }
 
-// The short line f (of length `length`) is a piece of a chain: it starts
-// where the line before it in the list ends, or ends where the line after
-// it starts. A reader or a command that makes a chain appends its pieces in
-// their order, each from the end of the one before; the tolerance lets its
-// joints through the rounding of a file's numbers. Only here are the
-// neighbours looked up, so that the figures that are not short lines pay
+// The short line figures[index] (of length `length`) is a piece of a chain:
+// it starts where the line before it in the list ends, or ends where the
+// line after it starts. A reader or a command that makes a chain appends its
+// pieces in their order, each from the end of the one before; the tolerance
+// lets its joints through the rounding of a file's numbers. Only here are
+// the neighbours looked up, so that the figures that are not short lines pay
 // nothing for them.
-bool JoinsANeighbour(const Rdata& f, double length, std::span<const Rdata> figures)
+[[gnu::always_inline]] inline bool JoinsANeighbour(std::span<const Rdata> figures,
+                                                   std::size_t index, double length)
 {
+    const Rdata& f = figures[index];
     const double reach = kOnSegmentTolerance * length;
-    if (&f != figures.data()) {
-        const Rdata& before = (&f)[-1];
+    if (index > 0) {
+        const Rdata& before = figures[index - 1];
         if (before.ztyp == DrSen && EndsMeet(f.x1, f.y1, before.x2, before.y2, reach))
             return true;
     }
-    if (&f + 1 != figures.data() + figures.size()) {
-        const Rdata& after = (&f)[1];
+    if (index + 1 < figures.size()) {
+        const Rdata& after = figures[index + 1];
         if (after.ztyp == DrSen && EndsMeet(f.x2, f.y2, after.x1, after.y1, reach))
             return true;
     }
     return false;
+}
+
+// LineTooShortToSee of a line known to be in the list, inlined into the
+// culling with the look at the neighbours: a zoomed-out redraw asks it of
+// every short line, and calls of their own there cost a quarter more.
+[[gnu::always_inline]] inline bool ShortLineLeftOut(std::span<const Rdata> figures,
+                                                    std::size_t index, double bairitu)
+{
+    const Rdata& f = figures[index];
+    if (!(bairitu < 1.2) || f.sflg2 >= Sflg2CurveA)
+        return false;
+    const double length = Distance(f.x1, f.y1, f.x2, f.y2);
+    return TooShortOnScreen(length * bairitu) && !JoinsANeighbour(figures, index, length);
 }
 
 } // namespace
@@ -256,19 +271,20 @@ bool FigureMeetsView(const Rdata& f, const WindowPassView& v)
     }
 }
 
-bool CullingListsFigure(const Rdata& f, const WindowPassView& v, std::span<const Rdata> figures)
+bool LineTooShortToSee(std::span<const Rdata> figures, std::size_t index, double bairitu)
 {
+    return index >= figures.size() || ShortLineLeftOut(figures, index, bairitu);
+}
+
+bool CullingListsFigure(std::span<const Rdata> figures, std::size_t index,
+                        const WindowPassView& v)
+{
+    const Rdata& f = figures[index];
     const double b = v.bairitu;
     switch (f.ztyp) {
     case DrSen:
-        // Too short to see at this zoom, unless it is a piece of a curve,
-        // marked as generated or in a chain with the lines beside it, which
-        // must not fall apart into gaps.
-        if (b < 1.2 && f.sflg2 < 64) {
-            const double length = Distance(f.x1, f.y1, f.x2, f.y2);
-            if (length * b <= 0.8 && !JoinsANeighbour(f, length, figures))
-                return false;
-        }
+        if (ShortLineLeftOut(figures, index, b))
+            return false;
         return SegMeetsWindow(v.window, f.x1, f.y1, f.x2, f.y2);
     case DrMozi:
         if (b < 0.4 && Distance(f.mx1, f.my1, f.mx2, f.my2) * b <= 0.4)

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <span>
 
 namespace selection_marking_test {
 
@@ -330,11 +331,13 @@ struct SelectionLookTest : SelectionMarkingTest {
     {
         box.backBuffer.fill(kBlack);
         if (!box.FDi2D_han) {
-            services.redraw().Zukei_Look(box, f, selected, &box.FCanvas, nullptr);
+            services.redraw().Zukei_Look(box, std::span<const Rdata>(&f, 1), 0, selected,
+                                         &box.FCanvas, nullptr);
             return;
         }
         ASSERT_TRUE(box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-            services.redraw().Zukei_Look(box, f, selected, nullptr, &d2);
+            services.redraw().Zukei_Look(box, std::span<const Rdata>(&f, 1), 0, selected, nullptr,
+                                         &d2);
         }));
     }
 };

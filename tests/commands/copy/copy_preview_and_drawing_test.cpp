@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace copy_preview_and_drawing_test {
@@ -579,6 +580,36 @@ TEST_F(CopyCanvas, TheDrawingAtCommitTestsEachItemAsTheRulesSay)
         EXPECT_EQ(box->HH_zikukaku, 30);
     }
     box->FDi2D_han = false;
+}
+
+// A curve copied as a chain of lines each too short to see at zoom 1 (a
+// partner's spline saved back as lines): the preview and the drawing at
+// commit show every piece, as the redraw does; a lone short line stays
+// undrawn.
+TEST_F(CopyCanvas, ShortLinesOfAChainAreDrawnInThePreviewAndAtCommit)
+{
+    const std::vector<Rdata> chain{Line(10, 10, 10.5, 10), Line(10.5, 10, 10.9, 10.3),
+                                   Line(10.9, 10.3, 11.2, 10.7)};
+    const std::vector<Rdata> apart{Line(10, 10, 10.5, 10), Line(10.6, 10, 11, 10.3)};
+    view(1);
+    for (const auto& [items, shown] : {std::pair{chain, true}, std::pair{apart, false}}) {
+        store().CopyData_cls();
+        for (const Rdata& r : items)
+            store().FCopydata.push_back(r);
+        box->backBuffer.fill(canvastest::kBlack);
+        preview(Place{});
+        EXPECT_EQ(lit() > 0, shown) << items.size() << " lines, the preview";
+        erase(Place{});
+        EXPECT_EQ(lit(), 0);
+        for (const bool direct2d : {false, true}) {
+            box->FDi2D_han = direct2d;
+            box->backBuffer.fill(canvastest::kBlack);
+            CopyData_Hyozi(*box, 0, 0, 0, 0, 0, 0, 0, 1, 1, false, 0, true);
+            EXPECT_EQ(lit() > 0, shown) << items.size() << " lines, drawn at commit"
+                                        << (direct2d ? " (Direct2D)" : " (GDI)");
+        }
+        box->FDi2D_han = false;
+    }
 }
 
 TEST_F(CopyCanvas, TheDrawingAtCommitTakesTheColoursTypesAndTurnOfTheAdd)

@@ -177,11 +177,13 @@ TEST_F(PreviousRange, WithoutTheSizeRulesSmallFiguresAreDrawn)
         const auto draw = [&](const Rdata& f, bool selected, bool smallRules) {
             box->backBuffer.fill(canvastest::kBlack);
             if (!d2) {
-                Zukei_MarkRedraw(*box, f, selected, smallRules, &box->FCanvas, nullptr);
+                Zukei_MarkRedraw(*box, std::span<const Rdata>(&f, 1), 0, selected, smallRules,
+                                 &box->FCanvas, nullptr);
                 return;
             }
             ASSERT_TRUE(box->Direct2DPass([&](platform::Direct2DCanvas& c) {
-                Zukei_MarkRedraw(*box, f, selected, smallRules, nullptr, &c);
+                Zukei_MarkRedraw(*box, std::span<const Rdata>(&f, 1), 0, selected, smallRules,
+                                 nullptr, &c);
             }));
         };
         canvastest::SetView(*box, 10, 1, 0, 0);

@@ -561,7 +561,7 @@ TEST(WindowPasses, EqualAPlainWalkAtEveryThreshold)
             std::vector<int32_t> shown, editable, collected;
             for (size_t i = 0; i < n; ++i) {
                 const uint8_t st = store.FRead_Check[figs[i].glp][figs[i].lay];
-                if ((st == 1 || st == 2) && model::CullingListsFigure(figs[i], pv, figs))
+                if ((st == 1 || st == 2) && model::CullingListsFigure(figs, i, pv))
                     (st == 1 ? shown : editable).push_back(static_cast<int32_t>(i));
                 const bool inFirstPart = static_cast<int64_t>(i) <= split.last[0];
                 if (st == 2 && model::SelectionCollectsFigure(figs[i], pv, inFirstPart))

@@ -47,6 +47,21 @@ Rdata TextAt(double x1, double y1, double x2, double y2)
     return t;
 }
 
+// The line figures[index] at the zoom, and whether it is too short to see.
+struct NeighbourCase {
+    const char* what;
+    std::vector<Rdata> figures;
+    size_t index;
+    bool tooShort;
+    double zoom = 1.0;
+};
+
+Rdata WithAttribute(Rdata line, uint16_t sflg2)
+{
+    line.sflg2 = sflg2;
+    return line;
+}
+
 // Whether one figure alone is listed for the window 0..10 x 0..10.
 bool Listed(const Rdata& f, double zoom = 1.0)
 {
@@ -266,6 +281,81 @@ TEST(ViewCulling, BadFiguresDoNotStopTheRedraw)
     EXPECT_FALSE(store.sakugaahan_kei(0, 0, 10, 10, 1, false));
     // The line with a coordinate that is no number still has an end inside.
     EXPECT_EQ(Indices(store.FSakugaData), (std::vector<int32_t>{2, 3}));
+}
+
+// The shortest length seen on the screen, by the drawing's rule (at most
+// 0.8 mm is too short) and a preview's (exactly 0.8 mm is seen), for lengths
+// and for segments measured along their slant, not their legs.
+TEST(TooShortToSee, LengthsAndSegmentsOnTheScreen)
+{
+    using model::AtTheShortest;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double onScreen;
+        bool tooShort, tooShortForAPreview;
+    } lengths[] = {
+        {0, true, true},     {0.79, true, true},  {0.8, true, false},
+        {0.81, false, false}, {-1, true, true},   {nan, false, true},
+    };
+    for (const auto& c : lengths) {
+        EXPECT_EQ(model::TooShortOnScreen(c.onScreen), c.tooShort) << c.onScreen;
+        EXPECT_EQ(model::TooShortOnScreen(c.onScreen, AtTheShortest::Seen), c.tooShortForAPreview)
+            << c.onScreen;
+    }
+    // At zoom 0.5 a segment of the drawing shows at half its length.
+    const struct {
+        double x1, y1, x2, y2;
+        bool tooShort, tooShortForAPreview;
+    } segments[] = {
+        {0, 0, 1.6, 0, true, false},     // 0.8 along x
+        {0, 0, 0, -1.6, true, false},    // 0.8 along y, downwards
+        {0, 0, 1.2, 1.2, false, false},  // legs of 0.6 each, 0.85 long
+        {0, 0, -1, -1, true, true},      // legs of 0.5 each, 0.71 long
+        {0, 0, 0.2, 1.58, true, true},   // legs of 0.1 and 0.79, 0.796 long
+        {5, 5, 5, 5, true, true},        // no length
+        {0, 0, 0, 1.62, false, false},   // 0.81
+    };
+    for (const auto& c : segments) {
+        EXPECT_EQ(model::SegmentTooShortToSee(c.x1, c.y1, c.x2, c.y2, 0.5), c.tooShort)
+            << c.x2 << ", " << c.y2;
+        EXPECT_EQ(model::SegmentTooShortToSee(c.x1, c.y1, c.x2, c.y2, 0.5, AtTheShortest::Seen),
+                  c.tooShortForAPreview)
+            << c.x2 << ", " << c.y2;
+    }
+}
+
+// The drawing's rule for a line among its neighbours in the list: a short
+// line that goes on from the line before it, or on to the line after it,
+// is seen as a piece of that chain; a lone one is not.
+TEST(TooShortToSee, LinesAmongTheirNeighbours)
+{
+    const NeighbourCase cases[] = {
+        {"alone, 0.79 on the screen", {Line(1, 5, 1.79, 5)}, 0, true},
+        {"alone, 0.8", {Line(1, 5, 2, 5)}, 0, true, 0.8},
+        {"alone, 0.81", {Line(1, 5, 1.81, 5)}, 0, false},
+        {"alone at zoom 1.19", {Line(1, 5, 1.5, 5)}, 0, true, 1.19},
+        {"alone at zoom 1.2: no size rule", {Line(1, 5, 1.5, 5)}, 0, false, 1.2},
+        {"a generated curve's piece", {WithAttribute(Line(1, 5, 1.5, 5), 64)}, 0, false},
+        {"alone, no length", {Line(1, 5, 1, 5)}, 0, true},
+        {"goes on from the line before", {Line(0, 5, 1, 5), Line(1, 5, 1.5, 5)}, 1, false},
+        {"goes on to the line after", {Line(1, 5, 1.5, 5), Line(1.5, 5, 1.9, 5.2)}, 0, false},
+        {"first of the list, the line after apart",
+         {Line(1, 5, 1.5, 5), Line(1.6, 5, 2, 5)}, 0, true},
+        {"last of the list, the line before apart",
+         {Line(1, 5, 1.5, 5), Line(1.6, 5, 2, 5)}, 1, true},
+        {"between lines that share its ends the other way round",
+         {Line(1.5, 5, 2, 5), Line(1, 5, 1.5, 5), Line(0.5, 5, 1, 5)}, 1, true},
+        {"a point and a circle at its ends",
+         {Point(1, 5), Line(1, 5, 1.5, 5), Circle(2, 5, 0.5)}, 1, true},
+        {"no length, at the end of a chain", {Line(0, 5, 1, 5), Line(1, 5, 1, 5)}, 1, false},
+        // Length 0.5: the ends may lie up to 5e-10 apart.
+        {"ends 4e-10 apart", {Line(1, 5, 1.5, 5), Line(1.5 + 4e-10, 5, 2, 5)}, 0, false},
+        {"ends 1e-8 apart", {Line(1, 5, 1.5, 5), Line(1.5 + 1e-8, 5, 2, 5)}, 0, true},
+        {"an index past the list", {Line(0, 5, 1, 5), Line(1, 5, 1.5, 5)}, 2, true},
+        {"an empty list", {}, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::LineTooShortToSee(c.figures, c.index, c.zoom), c.tooShort) << c.what;
 }
 
 TEST(ViewCulling, WindowTestsTakeTheCornersInAnyOrder)

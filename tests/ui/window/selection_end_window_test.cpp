@@ -31,8 +31,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <random>
+#include <span>
 
 namespace selection_end_window_test {
 
@@ -161,10 +163,10 @@ struct SelectionEndWindow : filetest::FileWindowTest {
             ++redraws;
             return drawit(b, phan, waku);
         };
-        r.Zukei_Look = [&](TcadBox& b, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
-                           platform::Direct2DCanvas* d2) {
+        r.Zukei_Look = [&](TcadBox& b, std::span<const Rdata> list, std::size_t i, bool selected,
+                           platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
             ++oneByOne;
-            look(b, f, selected, gdi, d2);
+            look(b, list, i, selected, gdi, d2);
         };
         step();
         r.Drawit = drawit;
@@ -328,13 +330,13 @@ TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRe
     const auto look = r.Zukei_Look;
     int busyLooks = 0, looks = 0, busyRedraws = 0, redraws = 0;
     // The main canvas's: the editor's preview draws with the same services.
-    r.Zukei_Look = [&](TcadBox& b, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
-                       platform::Direct2DCanvas* d2) {
+    r.Zukei_Look = [&](TcadBox& b, std::span<const Rdata> list, std::size_t i, bool selected,
+                       platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         if (&b == &box()) {
             ++looks;
             busyLooks += busyCursorShown();
         }
-        look(b, f, selected, gdi, d2);
+        look(b, list, i, selected, gdi, d2);
     };
     r.Drawit = [&](TcadBox& b, bool phan, bool waku) {
         if (&b == &box()) {
