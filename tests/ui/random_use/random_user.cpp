@@ -630,13 +630,29 @@ struct LongJobs {
 constexpr int kStopSeconds = 10;
 
 // A fresh copy of the batch files in a folder of its own: each job finds
-// them as they were made, whatever the jobs before it wrote.
-QString FreshBatchFolder(LongJobs& jobs)
+// them as they were made, whatever the jobs before it wrote; each damaged
+// file is damaged anew, its drawing cut at another place and other bytes
+// overwritten, so that the readers meet another damage each time.
+QString FreshBatchFolder(LongJobs& jobs, Dice& dice)
 {
     const QString to = QStringLiteral("%1/%2").arg(jobs.folder).arg(++jobs.made);
     QDir().mkpath(to);
     for (const QFileInfo& f : QDir(jobs.sources).entryInfoList(QDir::Files))
         QFile::copy(f.filePath(), to + u'/' + f.fileName());
+    for (const char* kind : {"ryj", "jww", "jwc"}) {
+        QFile plan(QStringLiteral("%1/plan.%2").arg(jobs.sources, QString::fromLatin1(kind)));
+        if (!plan.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray bytes = plan.readAll();
+        if (bytes.isEmpty())
+            continue;
+        bytes.truncate(std::max<qsizetype>(1, bytes.size() * dice.between(5, 100) / 100));
+        for (int n = dice.between(0, 12); n > 0; --n)
+            bytes[dice.below(int(bytes.size()))] = char(dice.below(256));
+        QFile damaged(QStringLiteral("%1/damaged.%2").arg(to, QString::fromLatin1(kind)));
+        if (damaged.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            damaged.write(bytes);
+    }
     return to;
 }
 
@@ -1236,8 +1252,8 @@ private:
     // as any dialog.
     Step batchStep(bool replaceTexts)
     {
-        const QString folder = FreshBatchFolder(jobs_);
         auto dice = jobDice();
+        const QString folder = FreshBatchFolder(jobs_, *dice);
         const QStringList texts = jobs_.texts;
         return {QStringLiteral("batch: ﾌｧｲﾙ, ﾌｧｲﾙ変換, %1 over %2")
                     .arg(replaceTexts ? QStringLiteral("文字列変換") : QStringLiteral("a conversion"), folder),
@@ -1302,8 +1318,8 @@ private:
     Step continuousPrintStep()
     {
         const QPoint at = anywhereOnTheCanvas();
-        const QString folder = FreshBatchFolder(jobs_);
         auto dice = jobDice();
+        const QString folder = FreshBatchFolder(jobs_, *dice);
         // Mostly a short while, now and then long enough for the job's end.
         const int roll = dice_.below(100);
         const int wait = roll < 45 ? dice_.between(0, 300) : roll < 90 ? dice_.between(300, 2000) : 15000;
@@ -1786,7 +1802,7 @@ int RunRandomUse(const RunSettings& s)
     // set it short (the program's own is a second). The pause after
     // each file of a batch only shows its drawing: the run does not sit it
     // out, so that the minute of the fixed seeds holds the batches too.
-    static const double waits[] = {0.02, 0.05, 0.1, 0.2};
+    static const double waits[] = {0.01, 0.02, 0.05, 0.1};
     w->t_time = waits[dice.below(4)];
     w->BatchPause = [](int) {};
 
