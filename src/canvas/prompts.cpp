@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,12 @@ QRegion BoxedTextArea(TcadBox& b, int x, int y, const QString& text, int margin 
     return QRegion(box.adjusted(-margin, -margin, margin, margin) & QRect(0, 0, b.Width, b.Height));
 }
 
+// Set while a prompt repaints what stood in its corner before it. A redraw
+// that tells something meanwhile (the fills beyond their zoom limit) writes
+// its prompt over the drawing as it stands: a repaint of its own would run
+// that redraw again, and that would tell it again, without end.
+bool PromptCornerRepainting = false;
+
 // The drawing painted again over `area`, the clip a caller set kept.
 void RepaintKeepingClip(TcadBox& b, const QRegion& area)
 {
@@ -152,8 +159,10 @@ void TcadBox::Gamen_Msg(const QString& text, bool flag)
     // alone, as it would on the drawing. So is what a longer prompt before
     // leaves beside this one: "910" over "2,730" would read "91030".
     const QRegion stale = std::exchange(FileMessageArea, QRegion()) + (PromptArea - covered);
-    if (!stale.isEmpty())
+    if (!stale.isEmpty() && !PromptCornerRepainting) {
+        const QScopedValueRollback<bool> repainting(PromptCornerRepainting, true);
         RepaintKeepingClip(*this, stale);
+    }
     WriteBoxedText(*this, 10, 5, text, flag ? kLightCyan : kLightYellow);
     PromptArea = area;
 }

@@ -5,6 +5,9 @@
 #include "model/tdrawinp.h"
 #include "ui/mainwindow/main_window.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 
 namespace random_use {
@@ -106,6 +109,40 @@ bool WriteFixtureDrawing(ui::TFRycad1& w, const QString& path)
     b.EnData_Add2(store, v.x(0.6), v.y(0.9), r / 2, 1, 0, 360, 0, 1, 1, 0, 0);
     b.FWriteGrupe_No = 0;
     return w.File_Save_Henkan(path);
+}
+
+bool WriteBatchSources(ui::TFRycad1& w, const QString& drawing, const QString& folder,
+                       QStringList& texts)
+{
+    QDir().mkpath(folder);
+    if (!w.File_Open_Henkan(drawing))
+        return false;
+    const Tdrawinp& store = *w.cadBox1->MyDraw1;
+    for (const Rdata& f : store.Fdata)
+        if (f.ztyp == DrMozi && f.s >= 0 && f.s < store.FStrList.size() && !store.FStrList[f.s].isEmpty())
+            texts << store.FStrList[f.s];
+    texts.removeDuplicates();
+    for (const char* kind : {"ryj", "jww", "jwc"}) {
+        const QString suffix = QString::fromLatin1(kind);
+        const QString plan = folder + QStringLiteral("/plan.") + suffix;
+        if (!w.File_Save_Henkan(plan))
+            return false;
+        QFile read(plan);
+        if (!read.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = read.readAll();
+        // Past its header the damage lands in the records, where a reader
+        // that trusts a count or a length reads beyond the end.
+        bytes.truncate(bytes.size() * 3 / 5);
+        for (qsizetype i = bytes.size() / 3; i < bytes.size(); i += 97)
+            bytes[i] = char(0xff);
+        QFile damaged(folder + QStringLiteral("/damaged.") + suffix);
+        QFile empty(folder + QStringLiteral("/empty.") + suffix);
+        if (!damaged.open(QIODevice::WriteOnly) || damaged.write(bytes) != bytes.size() ||
+            !empty.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
 }
 
 } // namespace random_use

@@ -9,15 +9,25 @@
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/batch_file_chooser.h"
+#include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/print_dialogs.h"
+#include "ui/dialogs/text_conversion_dialog.h"
+#include "ui/dialogs/text_correction_dialog.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/copy_move_panel.h"
+#include "ui/panels/file_panel.h"
+#include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/panel_tools.h"
 #include "ui/panels/print_panel.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -27,6 +37,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,9 +45,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <atomic>
@@ -153,6 +167,17 @@ void TypeText(QWidget* w, const QString& text)
     }
 }
 
+// A box's text replaced by `text` as a user replaces it: all of it
+// selected, then typed over (or deleted, for no text).
+void TypeOver(QLineEdit* e, const QString& text)
+{
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Backspace);
+    else
+        TypeText(e, text);
+}
+
 // What a user types into a box: numbers of every size and sign, formulas,
 // what is no number, and nothing.
 const std::vector<QString>& TypedValues()
@@ -170,6 +195,23 @@ const std::vector<QString>& TypedValues()
         QStringLiteral("20,30"), QStringLiteral("-0"),
     };
     return v;
+}
+
+// The dialog's button that accepts (or refuses) it.
+QAbstractButton* ButtonOf(QWidget* d, bool accepting)
+{
+    static const QStringList yes = {QStringLiteral("OK"), QStringLiteral("ＯＫ"),
+                                    QStringLiteral("はい"), QStringLiteral("Yes"),
+                                    QStringLiteral("了解"), QStringLiteral("決定")};
+    static const QStringList no = {QStringLiteral("キャンセル"), QStringLiteral("ｷｬﾝｾﾙ"),
+                                   QStringLiteral("Cancel"), QStringLiteral("いいえ"),
+                                   QStringLiteral("No"), QStringLiteral("閉じる"),
+                                   QStringLiteral("Close"), QStringLiteral("取消")};
+    const QStringList& texts = accepting ? yes : no;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && texts.contains(Plain(b->text())))
+            return b;
+    return nullptr;
 }
 
 // Runs of external programs that never start: the program of the run's
@@ -306,6 +348,12 @@ private:
     std::thread thread_;
 };
 
+// What the user means to do in the dialogs a step opens: asked first about
+// the dialog in front, true when it acted on it (or waits on it, as on the
+// progress window of a job it lets run). Once it answers false, the dialog
+// is closed as any other.
+using DialogPlan = std::function<bool(QWidget*)>;
+
 // Closes whatever dialog or pop-up comes up, as a user would: first with
 // any of Esc, Enter, OK and Cancel (a value typed into one of its boxes
 // now and then), then only with Esc, Cancel or its close button. It looks
@@ -328,6 +376,20 @@ public:
         QWidget* d = FrontDialog();
         if (!d)
             return false;
+        if (plan) {
+            // The dialog the plan is at work on waits for it, also in the
+            // modal loops its work runs.
+            if (d == planOn_)
+                return true;
+            // A copy: the plan may end the step's plan while it runs.
+            const DialogPlan p = plan;
+            const QPointer<QWidget> outer = planOn_;
+            planOn_ = d;
+            const bool acted = p(d);
+            planOn_ = outer;
+            if (acted)
+                return true;
+        }
         Tries& t = tries(d);
         if (t.count >= kDialogTries) {
             if (t.open.elapsed() >= kDialogSeconds * 1000)
@@ -359,7 +421,7 @@ public:
                                                     : std::array{0, 3, 2, 4}[static_cast<size_t>(n % 4)];
         switch (way) {
         case 1:
-            if (QAbstractButton* ok = buttonOf(d, true)) {
+            if (QAbstractButton* ok = ButtonOf(d, true)) {
                 Say(QStringLiteral("  dialog %1: %2").arg(Describe(d), Describe(ok)));
                 ok->click();
                 return true;
@@ -386,7 +448,7 @@ public:
             }
             [[fallthrough]];
         case 3:
-            if (QAbstractButton* cancel = buttonOf(d, false)) {
+            if (QAbstractButton* cancel = ButtonOf(d, false)) {
                 Say(QStringLiteral("  dialog %1: %2").arg(Describe(d), Describe(cancel)));
                 cancel->click();
                 return true;
@@ -401,6 +463,8 @@ public:
 
     // The folder of the scripts 外変's chooser takes one of.
     QString scripts;
+    // What the user means to do in the dialogs of the step under way.
+    DialogPlan plan;
 
 private:
     void chooseScript(ui::TFgview& chooser)
@@ -490,23 +554,6 @@ private:
         return true;
     }
 
-    // The dialog's button that accepts (or refuses) it.
-    static QAbstractButton* buttonOf(QWidget* d, bool accepting)
-    {
-        static const QStringList yes = {QStringLiteral("OK"), QStringLiteral("ＯＫ"),
-                                        QStringLiteral("はい"), QStringLiteral("Yes"),
-                                        QStringLiteral("了解"), QStringLiteral("決定")};
-        static const QStringList no = {QStringLiteral("キャンセル"), QStringLiteral("ｷｬﾝｾﾙ"),
-                                       QStringLiteral("Cancel"), QStringLiteral("いいえ"),
-                                       QStringLiteral("No"), QStringLiteral("閉じる"),
-                                       QStringLiteral("Close"), QStringLiteral("取消")};
-        const QStringList& texts = accepting ? yes : no;
-        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled() && texts.contains(Plain(b->text())))
-                return b;
-        return nullptr;
-    }
-
     QAbstractButton* anyButtonOf(QWidget* d)
     {
         std::vector<QAbstractButton*> buttons;
@@ -519,6 +566,7 @@ private:
     Dice dice_;
     bool running_ = false;
     std::vector<Tries> tries_;
+    QPointer<QWidget> planOn_;
 };
 
 // A step: what it does, written before it is done, and the doing.
@@ -566,10 +614,207 @@ QString ButtonName(Qt::MouseButtons b)
                                   : QStringLiteral("middle");
 }
 
+// ---- The long jobs: the batch jobs, the continuous print, the range
+// offsets, the bulk text editor and the colour fills ----
+
+// What the long jobs of the run work on.
+struct LongJobs {
+    QString drawing;   // the run's drawing
+    QString sources;   // the batch files as WriteBatchSources wrote them
+    QString folder;    // a folder of fresh copies of them for each job, below it
+    QStringList texts; // the texts of the run's drawing
+    int made = 0;      // the folders made so far
+};
+
+// A job's time to close its progress window after 中止 or Esc.
+constexpr int kStopSeconds = 10;
+
+// A fresh copy of the batch files in a folder of its own: each job finds
+// them as they were made, whatever the jobs before it wrote; each damaged
+// file is damaged anew, its drawing cut at another place and other bytes
+// overwritten, so that the readers meet another damage each time.
+QString FreshBatchFolder(LongJobs& jobs, Dice& dice)
+{
+    const QString to = QStringLiteral("%1/%2").arg(jobs.folder).arg(++jobs.made);
+    QDir().mkpath(to);
+    for (const QFileInfo& f : QDir(jobs.sources).entryInfoList(QDir::Files))
+        QFile::copy(f.filePath(), to + u'/' + f.fileName());
+    for (const char* kind : {"ryj", "jww", "jwc"}) {
+        QFile plan(QStringLiteral("%1/plan.%2").arg(jobs.sources, QString::fromLatin1(kind)));
+        if (!plan.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray bytes = plan.readAll();
+        if (bytes.isEmpty())
+            continue;
+        bytes.truncate(std::max<qsizetype>(1, bytes.size() * dice.between(5, 100) / 100));
+        for (int n = dice.between(0, 12); n > 0; --n)
+            bytes[dice.below(int(bytes.size()))] = char(dice.below(256));
+        QFile damaged(QStringLiteral("%1/damaged.%2").arg(to, QString::fromLatin1(kind)));
+        if (damaged.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            damaged.write(bytes);
+    }
+    return to;
+}
+
+// A click on a button of a dialog, told.
+void Press(QWidget* d, QAbstractButton* b)
+{
+    Say(QStringLiteral("  dialog %1: %2").arg(Describe(d), Describe(b)));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A question box answered with its Yes (OK) or its Cancel; false when the
+// box is no question or has no such button.
+bool Answer(QWidget* d, bool yes)
+{
+    auto* box = qobject_cast<QMessageBox*>(d);
+    if (!box)
+        return false;
+    // The box's own buttons, whatever their captions in the user's language.
+    QAbstractButton* b = nullptr;
+    for (const QMessageBox::StandardButton s :
+         yes ? std::array{QMessageBox::Yes, QMessageBox::Ok} : std::array{QMessageBox::Cancel, QMessageBox::No})
+        if (!b)
+            b = box->button(s);
+    if (!b)
+        return false;
+    Say(QStringLiteral("  dialog %1: %2").arg(Describe(d), yes ? QStringLiteral("Yes") : QStringLiteral("Cancel")));
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+// The folder and the files of the file list dialog chosen as a user
+// chooses them: a type, the folder picked in the tree, the list of the last
+// use mostly emptied, all the folder's files or some one by one, now and
+// then one taken off the list again.
+void ChooseListedFiles(ui::TFpri1& d, const QString& folder, Dice& dice)
+{
+    const QString who = Describe(&d);
+    const int type = dice.below(d.ComboBox1->count());
+    Say(QStringLiteral("  dialog %1: the type \"%2\"").arg(who, Plain(d.ComboBox1->itemText(type))));
+    d.ComboBox1->setCurrentIndex(type);
+    Say(QStringLiteral("  dialog %1: the folder %2 picked in the tree").arg(who, folder));
+    auto* model = qobject_cast<QFileSystemModel*>(d.ShellTreeView10->model());
+    const QModelIndex at = model ? model->index(folder) : QModelIndex();
+    if (at.isValid())
+        d.ShellTreeView10->setCurrentIndex(at);
+    if (d.Folder() != QDir::cleanPath(folder)) {
+        Say(QStringLiteral("  dialog %1: the tree shows no such folder: it is listed as it is").arg(who));
+        d.SetFolder(folder);
+    }
+    // The list the dialog keeps from its last use, mostly emptied first.
+    if (d.ListView2->topLevelItemCount() > 0 && dice.chance(60))
+        Press(&d, d.Button2); // ▽全て削除
+    if (dice.chance(50)) {
+        Press(&d, d.Button1); // △全て追加
+    } else {
+        for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i) {
+            if (!dice.chance(60))
+                continue;
+            QTreeWidgetItem* item = d.ListView1->topLevelItem(i);
+            Say(QStringLiteral("  dialog %1: \"%2\" and 追加").arg(who, item->text(0)));
+            d.ListView1->setCurrentItem(item);
+            d.Tuika1->trigger();
+        }
+    }
+    const int chosen = d.ListView2->topLevelItemCount();
+    if (chosen > 1 && dice.chance(20)) {
+        QTreeWidgetItem* item = d.ListView2->topLevelItem(dice.below(chosen));
+        Say(QStringLiteral("  dialog %1: \"%2\" and 削除").arg(who, item->text(0)));
+        d.ListView2->setCurrentItem(item);
+        d.Sakujo1->trigger();
+    }
+}
+
+// Text typed into a cell of a grid as a user types it: the cell made
+// current, Enter to edit it, the text, Enter. False when the cell did not
+// take it.
+bool TypeIntoCell(TCtrlGrid& g, int col, int row, const QString& text)
+{
+    g.setCurrentCell(row - TCtrlGrid::FixedRows, col - TCtrlGrid::FixedCols);
+    QTest::keyClick(&g, Qt::Key_Return);
+    QPointer<QLineEdit> editor;
+    for (QLineEdit* e : g.findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    if (!editor)
+        return false;
+    TypeOver(editor, text);
+    if (editor)
+        QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the editor's text in a queued call.
+    Settle();
+    return g.Cells(col, row) == text;
+}
+
+// A text of the drawing, whole or a piece of it.
+QString SomeText(const QStringList& texts, Dice& dice)
+{
+    if (texts.isEmpty())
+        return QStringLiteral("A");
+    QString t = texts[dice.below(int(texts.size()))];
+    if (t.size() > 1 && dice.chance(40)) {
+        const int from = dice.below(int(t.size()));
+        t = t.mid(from, dice.between(1, int(t.size()) - from));
+    }
+    return t;
+}
+
+// What a text is replaced by: another text, nothing, the same lengthened,
+// a long one.
+QString Replacement(const QString& text, Dice& dice)
+{
+    static const std::vector<QString> others = {
+        QString(), QStringLiteral("改"), QStringLiteral("X"), QStringLiteral("第２案"),
+        QStringLiteral("1/50"), QStringLiteral("平面図　改訂"), QStringLiteral("a,b"),
+        QString(120, QChar(u'長')),
+    };
+    return dice.chance(25) ? text + QStringLiteral("改") : dice.pick(others);
+}
+
+// The rules of the batch text replacement typed into the grid of the
+// dialog's second page: texts of the drawing into "変換前", their
+// replacements into "変換後".
+void WriteRules(ui::TFpri1& d, const QStringList& texts, Dice& dice)
+{
+    const QString who = Describe(&d);
+    Say(QStringLiteral("  dialog %1: the page 変換文字の設定").arg(who));
+    d.PageControl1->setCurrentIndex(1);
+    if (dice.chance(30))
+        Press(&d, d.Button11); // クリア
+    const int rows = dice.between(1, 3);
+    for (int r = 1; r <= rows; ++r) {
+        const QString before = SomeText(texts, dice);
+        const QString after = Replacement(before, dice);
+        Say(QStringLiteral("  dialog %1: row %2 \"%3\" to \"%4\"").arg(who).arg(r).arg(before, after.left(20)));
+        if (!TypeIntoCell(*d.CtrlGrid1, 1, r, before) || !TypeIntoCell(*d.CtrlGrid1, 2, r, after))
+            Say(QStringLiteral("  dialog %1: the grid did not take the row").arg(who));
+    }
+    Say(QStringLiteral("  dialog %1: the page ファイル選択").arg(who));
+    d.PageControl1->setCurrentIndex(0);
+}
+
+// The find and replace strings of the text conversion "文字変換", typed,
+// its options ticked at random, and 変換 or ｷｬﾝｾﾙ.
+void ConvertTexts(ui::TFHenkan1& h, const QString& find, Dice& dice)
+{
+    const QString replace = Replacement(find, dice);
+    Say(QStringLiteral("  dialog %1: \"%2\" to \"%3\"").arg(Describe(&h), find, replace.left(20)));
+    TypeOver(h.Edit1, find);
+    TypeOver(h.Edit2, replace);
+    for (QCheckBox* c : {h.CheckBox1, h.CheckBox2, h.CheckBox3})
+        if (dice.chance(25)) {
+            Say(QStringLiteral("  dialog %1: %2 clicked").arg(Describe(&h), Plain(c->text())));
+            QTest::mouseClick(c, Qt::LeftButton);
+        }
+    Press(&h, dice.chance(85) ? h.Button1 : h.Button2);
+}
+
 // The user: chooses each step from what the window shows at that moment.
 class RandomUser {
 public:
-    RandomUser(ui::TFRycad1& w, Dice& dice) : w_(w), dice_(dice)
+    RandomUser(ui::TFRycad1& w, Dice& dice, DialogCloser& closer, LongJobs& jobs)
+        : w_(w), dice_(dice), closer_(closer), jobs_(jobs)
     {
         std::function<void(QMenu*)> collect = [&](QMenu* m) {
             for (QAction* a : m->actions()) {
@@ -591,16 +836,20 @@ public:
 
     Step next()
     {
-        // How often each kind of step comes, out of 100.
+        // How often each kind of step comes, out of 1000: each long job
+        // several times in a run of a few hundred steps.
         static constexpr std::pair<int, Step (RandomUser::*)()> kinds[] = {
-            {16, &RandomUser::actionStep}, {16, &RandomUser::panelStep},
-            {2, &RandomUser::printStep}, {1, &RandomUser::pictureStep},
-            {7, &RandomUser::windowControlStep}, {15, &RandomUser::clickStep},
-            {16, &RandomUser::dragStep}, {5, &RandomUser::wheelStep},
-            {12, &RandomUser::keyStep}, {8, &RandomUser::typeStep},
-            {1, &RandomUser::leaveStep}, {1, &RandomUser::toolWindowStep},
+            {145, &RandomUser::actionStep}, {145, &RandomUser::panelStep},
+            {20, &RandomUser::printStep}, {10, &RandomUser::pictureStep},
+            {70, &RandomUser::windowControlStep}, {140, &RandomUser::clickStep},
+            {150, &RandomUser::dragStep}, {50, &RandomUser::wheelStep},
+            {110, &RandomUser::keyStep}, {80, &RandomUser::typeStep},
+            {10, &RandomUser::leaveStep}, {10, &RandomUser::toolWindowStep},
+            {10, &RandomUser::conversionStep}, {10, &RandomUser::textReplacementStep},
+            {8, &RandomUser::continuousPrintStep}, {12, &RandomUser::paintStep},
+            {10, &RandomUser::rangeOffsetStep}, {10, &RandomUser::textEditStep},
         };
-        int roll = dice_.below(100);
+        int roll = dice_.below(1000);
         for (const auto& [weight, make] : kinds) {
             if (roll < weight)
                 return (this->*make)();
@@ -990,8 +1239,406 @@ private:
                 }};
     }
 
+    // ---- The long jobs ----
+
+    // The dice of a job's dialogs, apart from the steps' own: the steps
+    // after it do not hang on how many choices its dialogs took.
+    std::shared_ptr<Dice> jobDice() { return std::make_shared<Dice>(uint64_t(dice_.below(1 << 30)) * 2654435761u + 1); }
+
+    // ﾌｧｲﾙ, ﾌｧｲﾙ変換 and, in its dialog "ファイル一括変換", the files of a
+    // fresh folder of copies converted into another kind or their texts
+    // replaced (文字列変換); the question before the job is mostly answered
+    // Yes. The job's own boxes (files it cannot read, its end) are closed
+    // as any dialog.
+    Step batchStep(bool replaceTexts)
+    {
+        auto dice = jobDice();
+        const QString folder = FreshBatchFolder(jobs_, *dice);
+        const QStringList texts = jobs_.texts;
+        return {QStringLiteral("batch: ﾌｧｲﾙ, ﾌｧｲﾙ変換, %1 over %2")
+                    .arg(replaceTexts ? QStringLiteral("文字列変換") : QStringLiteral("a conversion"), folder),
+                [this, folder, dice, texts, replaceTexts] {
+                    w_.Action[24]->trigger(); // "ﾌｧｲﾙ"
+                    Settle();
+                    auto* panel = dynamic_cast<ui::TFrame16*>(w_.MyFrame[15]);
+                    if (!panel || FrontDialog() || !panel->SpeedButton16->isVisible() ||
+                        !panel->SpeedButton16->isEnabled()) {
+                        Say(QStringLiteral("  ﾌｧｲﾙ変換 is not there to press"));
+                        return;
+                    }
+                    enum class Stage { List, Question, Done };
+                    auto stage = std::make_shared<Stage>(Stage::List);
+                    closer_.plan = [folder, dice, texts, replaceTexts, stage](QWidget* d) {
+                        if (*stage == Stage::Question && qobject_cast<QMessageBox*>(d)) {
+                            *stage = Stage::Done;
+                            return Answer(d, dice->chance(85));
+                        }
+                        auto* list = qobject_cast<ui::TFpri1*>(d);
+                        if (*stage != Stage::List || !list)
+                            return false;
+                        ChooseListedFiles(*list, folder, *dice);
+                        QPushButton* go = list->Button8;
+                        if (replaceTexts) {
+                            WriteRules(*list, texts, *dice);
+                        } else {
+                            std::vector<QPushButton*> enabled;
+                            for (QPushButton* b : {list->Button4, list->Button5, list->Button6, list->Button7})
+                                if (b->isVisible() && b->isEnabled())
+                                    enabled.push_back(b);
+                            go = enabled.empty() ? nullptr : dice->pick(enabled);
+                        }
+                        QPointer<ui::TFpri1> open(list);
+                        if (go && go->isVisible() && go->isEnabled()) {
+                            *stage = Stage::Question;
+                            Press(list, go);
+                        } else {
+                            Say(QStringLiteral("  dialog %1: nothing to press for the job").arg(Describe(list)));
+                        }
+                        *stage = Stage::Done;
+                        // A question cancelled, or no file chosen: the dialog stays.
+                        if (open && open->isVisible())
+                            Press(open, open->BitBtn2); // キャンセル
+                        return true;
+                    };
+                    QTest::mouseClick(panel->SpeedButton16, Qt::LeftButton);
+                    // The batch ends on an empty drawing: the user opens the
+                    // run's drawing again for the steps after it.
+                    if (box().MyDraw1->Fdata.Count() == 0 && !FrontDialog()) {
+                        Say(QStringLiteral("  the run's drawing opened again"));
+                        w_.File_Open(jobs_.drawing);
+                    }
+                }};
+    }
+
+    // 印刷, the frame placed, F選択 with the files of a fresh folder of
+    // copies in "ファイル連続印刷設定" (the first read at once), then 印刷実行
+    // and the continuous print into the run's PDF file. The job runs a
+    // while, then 中止 or Esc; it must then end, its progress window gone,
+    // within kStopSeconds.
+    Step continuousPrintStep()
+    {
+        const QPoint at = anywhereOnTheCanvas();
+        auto dice = jobDice();
+        const QString folder = FreshBatchFolder(jobs_, *dice);
+        // Mostly a short while, now and then long enough for the job's end.
+        const int roll = dice_.below(100);
+        const int wait = roll < 45 ? dice_.between(0, 300) : roll < 90 ? dice_.between(300, 2000) : 15000;
+        return {QStringLiteral("continuous print: 印刷, the frame placed at (%1, %2), F選択 over %3, 印刷実行, "
+                               "中止 after %4 ms")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(folder)
+                    .arg(wait),
+                [this, at, folder, dice, wait] {
+                    ui::TFrame8* panel = placePrintFrame(at);
+                    if (!panel || !panel->SpeedButton15->isVisible() || !panel->SpeedButton15->isEnabled()) {
+                        Say(QStringLiteral("  F選択 is not there to press"));
+                        return;
+                    }
+                    QPointer<ui::TFrame8> kept(panel);
+                    enum class Stage { List, Question, Print, PrintQuestion, Progress, Done };
+                    struct State {
+                        Stage stage = Stage::List;
+                        QElapsedTimer shown, stopped;
+                        QPointer<QWidget> progress;
+                    };
+                    auto state = std::make_shared<State>();
+                    closer_.plan = [folder, dice, wait, state](QWidget* d) {
+                        State& s = *state;
+                        if ((s.stage == Stage::Question || s.stage == Stage::PrintQuestion) &&
+                            qobject_cast<QMessageBox*>(d)) {
+                            const bool printing = s.stage == Stage::PrintQuestion;
+                            const bool yes = dice->chance(printing ? 90 : 85);
+                            s.stage = printing ? (yes ? Stage::Progress : Stage::Done) : Stage::Print;
+                            return Answer(d, yes);
+                        }
+                        if (s.stage == Stage::List) {
+                            auto* list = qobject_cast<ui::TFpri1*>(d);
+                            if (!list)
+                                return false;
+                            ChooseListedFiles(*list, folder, *dice);
+                            QPointer<ui::TFpri1> open(list);
+                            const int roll = dice->below(100);
+                            s.stage = Stage::Question;
+                            if (roll < 75 && list->BitBtn1->isEnabled())
+                                Press(list, list->BitBtn1); // OK
+                            else if (roll < 90 && list->Button3->isEnabled())
+                                Press(list, list->Button3); // 設定を保持して閉じる
+                            s.stage = Stage::Print;
+                            if (open && open->isVisible())
+                                Press(open, open->BitBtn2); // キャンセル
+                            return true;
+                        }
+                        auto* progress = qobject_cast<ui::Tprichk*>(d);
+                        if (s.stage != Stage::Progress || !progress)
+                            return false;
+                        if (s.progress != progress) {
+                            Say(QStringLiteral("  dialog %1: the job runs").arg(Describe(progress)));
+                            s.progress = progress;
+                            s.shown.start();
+                            s.stopped.invalidate();
+                        }
+                        if (!s.stopped.isValid() && s.shown.elapsed() >= wait) {
+                            s.stopped.start();
+                            if (dice->chance(50)) {
+                                Press(progress, progress->CancelButton); // 中止
+                            } else {
+                                Say(QStringLiteral("  dialog %1: Esc").arg(Describe(progress)));
+                                QTest::keyClick(progress, Qt::Key_Escape);
+                            }
+                        } else if (s.stopped.isValid() && s.stopped.elapsed() > kStopSeconds * 1000) {
+                            Fault(kNoAnswer, QStringLiteral("the job of %1 has not ended %2 s after 中止 or Esc")
+                                                 .arg(Describe(progress))
+                                                 .arg(kStopSeconds));
+                        }
+                        return true;
+                    };
+                    QTest::mouseClick(panel->SpeedButton15, Qt::LeftButton);
+                    Settle();
+                    if (state->stage != Stage::Print)
+                        return;
+                    if (!kept || !kept->SpeedButton1->isVisible() || !kept->SpeedButton1->isEnabled()) {
+                        Say(QStringLiteral("  印刷実行 is not there to press"));
+                        return;
+                    }
+                    Say(QStringLiteral("  印刷実行"));
+                    state->stage = Stage::PrintQuestion;
+                    QTest::mouseClick(kept->SpeedButton1, Qt::LeftButton);
+                    // A print of the drawing shown, without a question: its
+                    // progress window is the plan's too.
+                    if (state->stage == Stage::PrintQuestion)
+                        state->stage = Stage::Progress;
+                }};
+    }
+
+    // ﾍﾟｲﾝﾄ (its button in the status area, or the menu's item), a right
+    // drag over the canvas, which redraws with the fills, and ﾍﾟｲﾝﾄ again,
+    // now and then left on.
+    Step paintStep()
+    {
+        const bool byMenu = dice_.chance(40);
+        const bool leaveOn = dice_.chance(20);
+        const QPoint from = canvasPoint();
+        const QPoint to = canvasPoint();
+        const int moves = dice_.between(2, 6);
+        QPointer<QWidget> c = canvas();
+        return {QStringLiteral("paint: ﾍﾟｲﾝﾄ by %1, right drag (%2,%3) -> (%4,%5) in %6 moves%7")
+                    .arg(byMenu ? QStringLiteral("the menu") : QStringLiteral("its button"))
+                    .arg(from.x())
+                    .arg(from.y())
+                    .arg(to.x())
+                    .arg(to.y())
+                    .arg(moves)
+                    .arg(leaveOn ? QString() : QStringLiteral(", ﾍﾟｲﾝﾄ again")),
+                [this, byMenu, leaveOn, from, to, moves, c] {
+                    const auto toggle = [&] {
+                        if (byMenu)
+                            w_.Action[2]->trigger(); // "ﾍﾟｲﾝﾄ"
+                        else if (w_.paintSpeedButton->isVisible() && w_.paintSpeedButton->isEnabled())
+                            QTest::mouseClick(w_.paintSpeedButton, Qt::LeftButton);
+                        else
+                            Say(QStringLiteral("  the button ﾍﾟｲﾝﾄ is not there to press"));
+                        Settle();
+                        Say(QStringLiteral("  the fills %1").arg(box().FGra_on ? QStringLiteral("shown")
+                                                                                : QStringLiteral("hidden")));
+                    };
+                    toggle();
+                    if (FrontDialog() || !c)
+                        return;
+                    const auto send = [&](QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons h) {
+                        if (c)
+                            Mouse(c, t, p, b, h, Qt::NoModifier);
+                    };
+                    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+                    send(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+                    for (int i = 1; i <= moves; ++i)
+                        send(QEvent::MouseMove, from + (to - from) * i / moves, Qt::NoButton, Qt::RightButton);
+                    send(QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+                    Settle();
+                    if (!leaveOn && !FrontDialog())
+                        toggle();
+                }};
+    }
+
+    // |→|, 範囲, a side and now and then a spacing typed, a range of two
+    // clicks, 確定, a few cursor moves with the offsets following, then Esc,
+    // a click that stores them, or 確定 again.
+    // A left click on the canvas, the pointer brought there first; none
+    // while a dialog stands in front.
+    void leftClickOnCanvas(QPoint p)
+    {
+        QWidget* c = canvas();
+        if (!c || FrontDialog())
+            return;
+        Mouse(c, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        Mouse(c, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        Mouse(c, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        Settle();
+    }
+
+    // The corners of a range a user draws to take figures: round the whole
+    // window, or round a figure's point (one of `kind` when there is one).
+    std::pair<QPoint, QPoint> rangeRoundFigures(int kind)
+    {
+        const QPoint a(2, 2), b(canvas()->width() - 3, canvas()->height() - 3);
+        std::vector<QPoint> spots;
+        const auto& figures = box().MyDraw1->Fdata;
+        for (int32_t i = 0; i < figures.Count(); ++i) {
+            const Rdata& f = figures[size_t(i)];
+            if (f.ztyp != kind)
+                continue;
+            const double x = f.ztyp == DrMozi ? f.mx1 : f.x1, y = f.ztyp == DrMozi ? f.my1 : f.y1;
+            const QPoint p(box().WorldToPixelX(x), box().WorldToPixelY(y));
+            if (QRect(a, b).contains(p))
+                spots.push_back(p);
+        }
+        if (spots.empty() || dice_.chance(35))
+            return {a, b};
+        const QPoint at = dice_.pick(spots);
+        const int r = dice_.between(10, 160);
+        // The corners stay on the canvas, where a user can click.
+        const auto inside = [&](QPoint p) {
+            return QPoint(std::clamp(p.x(), a.x(), b.x()), std::clamp(p.y(), a.y(), b.y()));
+        };
+        return {inside(at - QPoint(r, r)), inside(at + QPoint(r, dice_.between(r / 2, r * 2)))};
+    }
+
+    Step rangeOffsetStep()
+    {
+        const auto [a, b] = rangeRoundFigures(DrSen);
+        const int side = dice_.below(2);
+        const QString spacing = dice_.chance(30) ? dice_.pick(TypedValues()) : QStringLiteral("(as it is)");
+        std::vector<QPoint> moves(size_t(dice_.between(1, 5)));
+        for (QPoint& p : moves)
+            p = canvasPoint();
+        const int end = dice_.below(3);
+        static const char16_t* const ends[] = {u"Esc", u"a click that stores them", u"確定 again"};
+        QString where;
+        for (const QPoint& p : moves)
+            where += QStringLiteral(" (%1,%2)").arg(p.x()).arg(p.y());
+        return {QStringLiteral("range offsets: |→|, 範囲, %1, spacing \"%2\", range (%3,%4) - (%5,%6), 確定, "
+                               "moves to%7, %8")
+                    .arg(side == 0 ? QStringLiteral("片面") : QStringLiteral("両面"), spacing)
+                    .arg(a.x())
+                    .arg(a.y())
+                    .arg(b.x())
+                    .arg(b.y())
+                    .arg(where, QString::fromUtf16(ends[end])),
+                [this, a, b, side, spacing, moves, end] {
+                    w_.Action[16]->trigger(); // "|→|"
+                    Settle();
+                    QPointer<ui::TFrame4> panel(dynamic_cast<ui::TFrame4*>(w_.MyFrame[3]));
+                    if (!panel || FrontDialog()) {
+                        Say(QStringLiteral("  the panel of |→| is not there"));
+                        return;
+                    }
+                    QTest::mouseClick(panel->SpeedButton1, Qt::LeftButton); // 範囲
+                    Settle();
+                    if (!panel)
+                        return;
+                    panel->ComboBox3->setCurrentIndex(side);
+                    if (spacing != QStringLiteral("(as it is)") && panel->Combocalc2->lineEdit()) {
+                        TypeOver(panel->Combocalc2->lineEdit(), spacing);
+                        if (panel && !FrontDialog())
+                            QTest::keyClick(panel->Combocalc2->lineEdit(), Qt::Key_Return);
+                        Settle();
+                    }
+                    leftClickOnCanvas(a);
+                    leftClickOnCanvas(b);
+                    if (!panel || FrontDialog() || !panel->SpeedButton7->isEnabled()) {
+                        Say(QStringLiteral("  確定 is not enabled"));
+                        return;
+                    }
+                    QTest::mouseClick(panel->SpeedButton7, Qt::LeftButton); // 確定
+                    Settle();
+                    for (const QPoint& p : moves) {
+                        if (!canvas() || FrontDialog())
+                            return;
+                        Mouse(canvas(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                        Settle();
+                    }
+                    if (end == 0)
+                        QTest::keyClick(canvas(), Qt::Key_Escape);
+                    else if (end == 1)
+                        leftClickOnCanvas(moves.back());
+                    else if (panel && panel->SpeedButton7->isVisible() && panel->SpeedButton7->isEnabled())
+                        QTest::mouseClick(panel->SpeedButton7, Qt::LeftButton);
+                }};
+    }
+
+    // 複写 or 移動, 範囲内 and a range of two clicks (round a text, or the
+    // whole window), 文編集: in "文字一括修正" now and then 逆順入替, mostly
+    // a 変換 of a text of its rows, then OK or ｷｬﾝｾﾙ.
+    Step textEditStep()
+    {
+        const bool copy = dice_.chance(50);
+        const auto [a, b] = rangeRoundFigures(DrMozi);
+        auto dice = jobDice();
+        return {QStringLiteral("text edit: %1, 範囲内, range (%2,%3) - (%4,%5), 文編集")
+                    .arg(copy ? QStringLiteral("複写") : QStringLiteral("移動"))
+                    .arg(a.x())
+                    .arg(a.y())
+                    .arg(b.x())
+                    .arg(b.y()),
+                [this, copy, a, b, dice] {
+                    w_.Action[copy ? 10 : 19]->trigger(); // "複写", "移動"
+                    Settle();
+                    QPointer<ui::TFrame10> panel(dynamic_cast<ui::TFrame10*>(w_.MyFrame[9]));
+                    if (!panel || FrontDialog()) {
+                        Say(QStringLiteral("  the panel of 複写 and 移動 is not there"));
+                        return;
+                    }
+                    if (panel->SpeedButton1->isVisible() && panel->SpeedButton1->isEnabled())
+                        QTest::mouseClick(panel->SpeedButton1, Qt::LeftButton); // 範囲内
+                    Settle();
+                    leftClickOnCanvas(a);
+                    leftClickOnCanvas(b);
+                    if (!panel || FrontDialog() || !panel->SpeedButton32->isVisible() ||
+                        !panel->SpeedButton32->isEnabled()) {
+                        Say(QStringLiteral("  文編集 is not there to press"));
+                        return;
+                    }
+                    auto done = std::make_shared<bool>(false);
+                    auto find = std::make_shared<QString>();
+                    closer_.plan = [dice, done, find](QWidget* d) {
+                        if (auto* h = dynamic_cast<ui::TFHenkan1*>(d)) {
+                            if (*done)
+                                return false;
+                            ConvertTexts(*h, *find, *dice);
+                            return true;
+                        }
+                        auto* editor = dynamic_cast<ui::Thenko1*>(d);
+                        if (!editor || *done)
+                            return false;
+                        QPointer<ui::Thenko1> open(editor);
+                        if (dice->chance(15))
+                            Press(editor, editor->Button6); // 逆順入替
+                        if (open && editor->TextCount() > 0 && dice->chance(75)) {
+                            const QString row = editor->Text(dice->below(editor->TextCount()));
+                            *find = SomeText({row}, *dice);
+                            Press(editor, editor->Button5); // 変換
+                        }
+                        if (open && dice->chance(10))
+                            Press(editor, editor->Button1); // 元に戻す
+                        *done = true;
+                        if (open && open->isVisible())
+                            Press(open, dice->chance(70) && open->Button2->isVisible() ? open->Button2 // OK
+                                                                                        : open->Button3); // ｷｬﾝｾﾙ
+                        return true;
+                    };
+                    QTest::mouseClick(panel->SpeedButton32, Qt::LeftButton); // 文編集
+                    if (!*done)
+                        Say(QStringLiteral("  文編集 read no text: no editor"));
+                }};
+    }
+
+    Step conversionStep() { return batchStep(false); }
+    Step textReplacementStep() { return batchStep(true); }
+
     ui::TFRycad1& w_;
     Dice& dice_;
+    DialogCloser& closer_;
+    LongJobs& jobs_;
     std::vector<QPointer<QAction>> actions_;
 };
 
@@ -1049,6 +1696,19 @@ QString PrepareDrawing(const RunSettings& s, const QString& folder)
         return {};
     Settle();
     return WriteFixtureDrawing(maker, path) ? path : QString();
+}
+
+// The files of the batch jobs, written in a window of their own from the
+// run's drawing, and the drawing's texts.
+bool PrepareBatchSources(const QString& drawing, LongJobs& jobs)
+{
+    ui::TFRycad1 maker;
+    maker.resize(1100, 750);
+    maker.show();
+    if (!QTest::qWaitForWindowExposed(&maker))
+        return false;
+    Settle();
+    return WriteBatchSources(maker, drawing, jobs.sources, jobs.texts);
 }
 
 // The window's file chooser, scripted: a save goes into the run's folder,
@@ -1113,6 +1773,15 @@ int RunRandomUse(const RunSettings& s)
         return 2;
     }
 
+    LongJobs jobs;
+    jobs.drawing = drawing;
+    jobs.sources = folder + QStringLiteral("/batch_sources");
+    jobs.folder = folder + QStringLiteral("/batch");
+    if (!PrepareBatchSources(drawing, jobs)) {
+        Say(QStringLiteral("the files of the batch jobs could not be prepared"));
+        return 2;
+    }
+
     static const QSize sizes[] = {{800, 600}, {1024, 768}, {1280, 1024}};
     const QSize size = sizes[dice.below(3)];
     Say(QStringLiteral("the window at %1 x %2 opens %3").arg(size.width()).arg(size.height()).arg(drawing));
@@ -1129,7 +1798,15 @@ int RunRandomUse(const RunSettings& s)
     }
     Settle();
 
-    RandomUser user(*w, dice);
+    // The wait between the drawings of a continuous print, as a user who
+    // set it short (the program's own is a second). The pause after
+    // each file of a batch only shows its drawing: the run does not sit it
+    // out, so that the minute of the fixed seeds holds the batches too.
+    static const double waits[] = {0.01, 0.02, 0.05, 0.1};
+    w->t_time = waits[dice.below(4)];
+    w->BatchPause = [](int) {};
+
+    RandomUser user(*w, dice, closer, jobs);
     for (int n = 1; n <= s.steps; ++n) {
         const Step step = user.next();
         watchdog.begin(n);
@@ -1139,6 +1816,7 @@ int RunRandomUse(const RunSettings& s)
         // A dialog shown without a modal loop of its own.
         while (closer.actOnce())
             QTest::qWait(10);
+        closer.plan = nullptr;
         CheckDrawing(*w->cadBox1);
         if (!w->isVisible()) {
             Say(QStringLiteral("  the main window was hidden: shown again"));
