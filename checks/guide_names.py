@@ -57,10 +57,12 @@ import file_scope_names  # noqa: E402
 import test_files  # noqa: E402
 
 GUIDE = "docs/ARCHITECTURE.md"
-# The row of the table that sends a newcomer to the code; its absence is a
-# fault of its own, since the check would otherwise pass on a guide that lost
-# the recipe it guards.
+# The row of the table that sends a newcomer to the code, and the section
+# of the recipe for a new kind; the absence of either is a fault of its own,
+# since the check would otherwise pass on a guide that lost the recipe it
+# guards.
 ANCHOR = "| the DXF reader |"
+RECIPE = "### Adding a DXF kind"
 DXF_FOLDER = "src/exchange/dxf"
 
 # The folders of the repository a path of the guide may start from.
@@ -318,6 +320,8 @@ def check(root):
     if not any(line.startswith(ANCHOR) for line in text.split("\n")):
         return [f"{GUIDE}: no row starts '{ANCHOR}', so the table of where things are has lost "
                 f"the DXF reader"]
+    if RECIPE not in text.split("\n"):
+        return [f"{GUIDE}: no section '{RECIPE}', so the guide has lost the recipe of a new kind"]
     tree = TestsTree(root)
     problems = []
     for number, row, in_words, token in spans(text):

@@ -76,6 +76,8 @@ owner)`.
 | the polygon command | panel {polygon} (`TFrame25`) |
 | the DXF reader | {dxf} |
 
+### Adding a DXF kind
+
 ## Names
 
 A word names are made of: `Sencyusin`, `Kind`.
@@ -118,6 +120,8 @@ CASES = [
      guide(polygon="`src/ui/panels/gone_panel.cpp`"), {}, "'the polygon command'"),
     ("a guide without the DXF reader's row", guide().replace("| the DXF reader |", "| the reader |"),
      {}, "no row starts '| the DXF reader |'"),
+    ("a guide without the recipe of a new kind",
+     guide().replace("### Adding a DXF kind", "### Kinds"), {}, "no section '### Adding a DXF kind'"),
     ("a C++ name of the recipe renamed in the code", guide(["addSolid"]), {},
      "the C++ name addSolid, but addSolid is no word"),
     ("a member that is not there", guide(["scan.stage.addSolids(q)"]), {}, "addSolids is no word"),
