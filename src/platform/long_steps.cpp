@@ -140,8 +140,10 @@ private:
 constexpr auto kNoWait = std::chrono::milliseconds(20);
 constexpr double kMostly = 0.8;
 
-// The watch of the steps. Every event the GUI thread's objects receive
-// passes its filter: the first after a turn of the loop begins a step, which
+// The watch of the steps. Every event the GUI thread's objects receive is
+// seen on its way in, ahead of every event filter (one that takes a key for
+// a shortcut hides it from the filters after it): the first after a turn of
+// the loop begins a step, which
 // goes on with the time of the steps before when the loop hardly waited in
 // between (kNoWait, kMostly). The
 // dispatcher's signals come at each turn of a loop (`aboutToBlock`, and
@@ -156,7 +158,8 @@ public:
     explicit StepWatch(QCoreApplication* app)
         : QObject(app), x11_(X11Cursor::open()), giveBack_(QEvent::Type(QEvent::registerEventType()))
     {
-        app->installEventFilter(this);
+        mainThread_ = app->thread();
+        QInternal::registerCallback(QInternal::EventNotifyCallback, &StepWatch::delivering);
         if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread())) {
             connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { turn(false); });
             connect(d, &QAbstractEventDispatcher::awake, this, [this] { turn(true); });
@@ -182,14 +185,6 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A step under way costs one load per event.
-        if (watched != this && !busy_.load(std::memory_order_relaxed))
-            begin();
-        return QObject::eventFilter(watched, event);
-    }
-
     void customEvent(QEvent* event) override
     {
         if (event->type() != giveBack_)
@@ -211,6 +206,18 @@ private:
         Waiting, // a step waits for the user in a nested loop
         Ended,   // a step ended at a turn of its loop; the loop may not wait
     };
+
+    // Every event on its way to its receiver, in any thread: {receiver,
+    // event, result}. False lets it go on.
+    static bool delivering(void** data)
+    {
+        StepWatch* w = running();
+        // A step under way costs a load or two per event.
+        if (w && !w->busy_.load(std::memory_order_relaxed) && data[0] != w &&
+            QThread::currentThread() == w->mainThread_)
+            w->begin();
+        return false;
+    }
 
     static void stopRunning()
     {
@@ -331,6 +338,7 @@ private:
 
     void stop()
     {
+        QInternal::unregisterCallback(QInternal::EventNotifyCallback, &StepWatch::delivering);
         {
             const std::lock_guard lock(m_);
             stopping_ = true;
@@ -344,6 +352,7 @@ private:
 
     std::unique_ptr<X11Cursor> x11_;
     const QEvent::Type giveBack_;
+    QThread* mainThread_ = nullptr;
     std::thread watcher_;
     std::mutex m_;
     std::condition_variable wake_;

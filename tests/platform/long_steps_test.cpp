@@ -153,6 +153,29 @@ TEST_F(LongSteps, StepsQueuedOneAfterTheOtherShowTheBusyCursorOnce)
     expectAsk(asks[1], false, ended, 100);
 }
 
+// What a filter of the whole application does with an event it takes for
+// itself (a key it answers as a shortcut), installed after the watch began:
+// the step is watched as any other.
+TEST_F(LongSteps, AStepAnApplicationFilterTakesIsWatchedToo)
+{
+    struct Taker : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return false;
+            QThread::msleep(500);
+            return true;
+        }
+    } taker;
+    QCoreApplication::instance()->installEventFilter(&taker);
+    const Clock::time_point start = run([] {});
+    QCoreApplication::instance()->removeEventFilter(&taker);
+    const auto asks = platform::BusyCursorAsks();
+    ASSERT_EQ(asks.size(), 2u);
+    expectAsk(asks[0], true, start, 500);
+    EXPECT_FALSE(asks[1].busy);
+}
+
 // A step works 500 ms, then waits 600 ms in a nested loop (a message box, a
 // dialog) and works 500 ms more once it hands back: the busy cursor comes,
 // goes as the nested loop begins to wait, stays away while it waits, comes
