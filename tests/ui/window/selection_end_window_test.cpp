@@ -365,6 +365,7 @@ TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRe
         ok = std::chrono::steady_clock::now();
         d.Button2->click(); // OK
     });
+    waitForTheUser(); // the cursor the range showed given back before the click
     platform::ForgetBusyCursorAsks();
     clock.start();
     clicked = std::chrono::steady_clock::now();
