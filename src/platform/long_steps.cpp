@@ -143,9 +143,8 @@ constexpr double kMostly = 0.8;
 // The watch of the steps. Every event the GUI thread's objects receive is
 // seen on its way in, ahead of every event filter (one that takes a key for
 // a shortcut hides it from the filters after it): the first after a turn of
-// the loop begins a step, which
-// goes on with the time of the steps before when the loop hardly waited in
-// between (kNoWait, kMostly). The
+// the loop begins a step, which goes on with the time of the steps before
+// when the loop hardly waited in between (kNoWait, kMostly). The
 // dispatcher's signals come at each turn of a loop (`aboutToBlock`, and
 // `awake`): a turn of the loop the step was begun in (or of one further
 // out: a test's own processing of events) ends it; a turn of a loop nested
@@ -158,7 +157,7 @@ public:
     explicit StepWatch(QCoreApplication* app)
         : QObject(app), x11_(X11Cursor::open()), giveBack_(QEvent::Type(QEvent::registerEventType()))
     {
-        mainThread_ = app->thread();
+        guiThread() = app->thread();
         QInternal::registerCallback(QInternal::EventNotifyCallback, &StepWatch::delivering);
         if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread())) {
             connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { turn(false); });
@@ -172,6 +171,7 @@ public:
     StepWatch(const StepWatch&) = delete;
     StepWatch& operator=(const StepWatch&) = delete;
 
+    // Set and cleared on the GUI thread; read there alone.
     static StepWatch*& running()
     {
         static StepWatch* watch = nullptr;
@@ -207,14 +207,23 @@ private:
         Ended,   // a step ended at a turn of its loop; the loop may not wait
     };
 
+    // The thread the watch's application runs on, read by every thread.
+    static std::atomic<QThread*>& guiThread()
+    {
+        static std::atomic<QThread*> thread{nullptr};
+        return thread;
+    }
+
     // Every event on its way to its receiver, in any thread: {receiver,
-    // event, result}. False lets it go on.
+    // event, result}. False lets it go on. Another thread's events are none
+    // of the watch's, and it touches nothing of it.
     static bool delivering(void** data)
     {
+        if (QThread::currentThread() != guiThread().load(std::memory_order_relaxed))
+            return false;
         StepWatch* w = running();
         // A step under way costs a load or two per event.
-        if (w && !w->busy_.load(std::memory_order_relaxed) && data[0] != w &&
-            QThread::currentThread() == w->mainThread_)
+        if (w && !w->busy_.load(std::memory_order_relaxed) && data[0] != w)
             w->begin();
         return false;
     }
@@ -352,7 +361,6 @@ private:
 
     std::unique_ptr<X11Cursor> x11_;
     const QEvent::Type giveBack_;
-    QThread* mainThread_ = nullptr;
     std::thread watcher_;
     std::mutex m_;
     std::condition_variable wake_;
