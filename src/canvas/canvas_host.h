@@ -73,9 +73,6 @@ public:
     // The mouse cursor shape by the program's cursor number (0: the arrow).
     virtual void setCursorShape(int number) = 0;
 
-    // A long operation runs: the busy cursor over the whole program.
-    virtual void setBusy(bool busy) { (void)busy; }
-
     // The pointer position in screen pixels.
     virtual QPoint cursorScreenPos() const = 0;
 
@@ -84,24 +81,4 @@ public:
 
     // Horizontal logical pixels per inch of the screen.
     virtual double logicalDpiX() const = 0;
-};
-
-// The busy cursor for the length of a scope.
-class BusyCursor {
-public:
-    explicit BusyCursor(CanvasHost* host) : host_(host)
-    {
-        if (host_)
-            host_->setBusy(true);
-    }
-    ~BusyCursor()
-    {
-        if (host_)
-            host_->setBusy(false);
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    CanvasHost* host_;
 };

@@ -55,7 +55,6 @@ void TcadBox::All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, ui
         store.BeginOperation();
         Ring_Draw();
         Ring_Switch = true;
-        BusyCursor busy(host);
         store.data_sakuzyo3();
         services.redraw().Drawit(*this, false, false);
     }

@@ -382,14 +382,6 @@ void CanvasWidget::setCursorShape(int number)
     setCursor(number == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
-void CanvasWidget::setBusy(bool busy)
-{
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
-}
-
 QPoint CanvasWidget::cursorScreenPos() const
 {
     return QCursor::pos();

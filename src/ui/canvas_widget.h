@@ -67,7 +67,6 @@ public:
     void showStatus(const QString& text) override;
     void cornerNoticeShown() override;
     void setCursorShape(int number) override;
-    void setBusy(bool busy) override;
     QPoint cursorScreenPos() const override;
     platform::InputProbe* inputProbe() override { return probe_; }
     double logicalDpiX() const override;

@@ -77,7 +77,6 @@ TEST_F(EditingTest, ErasingALayerJournalsExactlyItsDeletions)
     EXPECT_EQ(redraws, 1);
     EXPECT_TRUE(store.FCopydata.empty());
     EXPECT_TRUE(box.Ring_Switch);
-    EXPECT_EQ(host.busyChanges, 2); // on, then off
 }
 
 TEST_F(EditingTest, ErasingAnEmptyLayerKeepsTheLastOperation)

@@ -16,8 +16,6 @@ public:
     int hideHintCount = 0;
     std::vector<QString> statuses; // the status texts shown, in order
     int cursorShape = 0;
-    int busyChanges = 0;
-    bool busy = false;
     QPoint cursorPos{100, 200};
     platform::InputProbe* probe = nullptr;
 
@@ -32,11 +30,6 @@ public:
     void hideHint() override { ++hideHintCount; }
     void showStatus(const QString& text) override { statuses.push_back(text); }
     void setCursorShape(int number) override { cursorShape = number; }
-    void setBusy(bool b) override
-    {
-        busy = b;
-        ++busyChanges;
-    }
     QPoint cursorScreenPos() const override { return cursorPos; }
     platform::InputProbe* inputProbe() override { return probe; }
     double logicalDpiX() const override { return 96.0; }

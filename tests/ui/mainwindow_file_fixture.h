@@ -27,6 +27,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <deque>
 #include <initializer_list>
@@ -119,6 +120,13 @@ struct FileWindowTest : ::testing::Test {
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
+    }
+    // The window then waits for the user a moment, and does what waits for
+    // that (a step's busy cursor given back).
+    static void waitForTheUser()
+    {
+        QThread::msleep(30);
+        QCoreApplication::processEvents();
     }
 
     void makeWindow(const QStringList& arguments = {})

@@ -27,11 +27,6 @@ constexpr TColor kGrey = 0x808080;
 constexpr TColor kOlive = 0x008080;  // (128, 128, 0)
 constexpr TColor kAqua = 0xFFFF00;   // (0, 255, 255)
 constexpr TColor kSilver = 0xC0C0C0; // (192, 192, 192)
-// How long a redraw runs with the arrow before the busy cursor shows: a
-// quick one never changes the cursor, so the cursor does not flicker as the
-// view is panned or zoomed over a small drawing.
-constexpr qint64 kBusyAfterMs = 300;
-
 platform::InputProbe* Probe(TcadBox& box)
 {
     return box.host ? box.host->inputProbe() : nullptr;
@@ -78,13 +73,7 @@ void Background(TcadBox& box)
 
 void PaintBackground(TcadBox& box) { Background(box); }
 
-FullRedraw::FullRedraw(TcadBox& b) : box(b), scale_(b.mm * b.Fbairitu) { running_.start(); }
-
-void FullRedraw::busyWhenLong()
-{
-    if (!busy_ && running_.elapsed() >= kBusyAfterMs)
-        busy_.emplace(box.host);
-}
+FullRedraw::FullRedraw(TcadBox& b) : box(b), scale_(b.mm * b.Fbairitu) {}
 
 int FullRedraw::PixelX(double x) const { return FloorToPixel(scale_ * (x - box.left_x)); }
 
@@ -292,7 +281,6 @@ bool FullRedraw::paintRecords(int first, int last, bool direct2d)
         ++keyCount;
         if (mouseCount == mouseEvery) {
             mouseCount = 0;
-            busyWhenLong();
             if (mouseStop()) {
                 result = true;
                 return false;

@@ -69,16 +69,11 @@ private:
     void dispatch(bool direct2d);
     bool mouseStop();
     bool keyStop();
-    // At a poll: a redraw that has run longer than a moment shows the busy
-    // cursor until it ends.
-    void busyWhenLong();
     void pictures();
     template <class Body>
     void cycle(bool pictureAfter, Body&& body);
 
     double scale_ = 0; // mm x zoom: pixels per world millimetre
-    QElapsedTimer running_;
-    std::optional<BusyCursor> busy_;
     // Arc work, reused from curve to curve.
     std::vector<double> ax_, ay_;
     std::vector<char> near_;

@@ -218,7 +218,6 @@ void All_RandomHen(TcadBox& box)
     box.Ring_Draw();
     box.Ring_Switch = true;
     {
-        BusyCursor busy(box.host);
         store.data_sakuzyo(marked);
         box.services.redraw().Drawit(box, false, false);
     }

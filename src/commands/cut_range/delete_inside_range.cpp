@@ -154,7 +154,6 @@ void Kiritori_Sakuzyo(TcadBox& box)
     if (!texts.empty()) {
         box.Ring_Draw();
         box.Ring_Switch = true;
-        BusyCursor busy(box.host);
         store.data_sakuzyo(texts);
     }
 

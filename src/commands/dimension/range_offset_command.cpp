@@ -27,7 +27,7 @@ void DrawUnmarked(TcadBox& box, const std::vector<Rdata>& figures, platform::Gdi
 }
 
 // The candidates of the offsets worked out, unless kept, before the step
-// that shows them: under the busy cursor, with Esc heard on the way. Esc
+// that shows them, with Esc heard on the way. Esc
 // held ends the command as the key does (false: nothing is left to show).
 bool CandidatesReady(TcadBox& box, TRenSunpoSenobj& obj)
 {
@@ -36,7 +36,6 @@ bool CandidatesReady(TcadBox& box, TRenSunpoSenobj& obj)
         return true;
     bool made = false;
     {
-        BusyCursor busy(box.host);
         made = obj.FukusenKouhoMake(scale, [&box] { return box.EscHeld(); });
     }
     if (!made)

@@ -47,14 +47,10 @@ void RedrawAfterKotenCut(TcadBox& box)
 {
     box.Ring_Draw();
     box.Ring_Switch = true;
-    if (box.host)
-        box.host->setBusy(true);
     if (box.services.redraw().Drawit(box, false, false))
         box.P_Switch = true;
     else
         box.RedrawOverlays(true);
-    if (box.host)
-        box.host->setBusy(false);
 }
 
 } // namespace

@@ -40,12 +40,8 @@ TColor RangeMarkColour(const TcadBox& box)
 
 void RangeFullRedraw(TcadBox& box)
 {
-    if (box.host)
-        box.host->setBusy(true);
     if (!box.services.redraw().Drawit(box, false, false))
         box.RedrawOverlays(true);
-    if (box.host)
-        box.host->setBusy(false);
 }
 
 void RangeRebuildDrawList(TcadBox& box)

@@ -47,7 +47,6 @@ void CommitMirror(TcadBox& box, double x1, double y1, double x2, double y2)
             store.BeginOperation();
             box.Ring_Draw();
             box.Ring_Switch = true;
-            BusyCursor busy(box.host);
             DeleteMirroredSources(store);
             box.Paint_original(false);
         }

@@ -35,7 +35,6 @@ void TakeSelectionIntoCopyData(TcadBox& b)
     store.BeginOperation();
     b.Ring_Draw();
     b.Ring_Switch = true;
-    BusyCursor busy(b.host);
     store.data_sakuzyo3();
     b.services.redraw().Drawit(b, false, false);
 }

@@ -761,7 +761,6 @@ void TidyFigures(TcadBox& b, TidyKind kind)
     store.BeginOperation();
     const ZuDrawType ztyp = kind == TidyKind::Line ? DrSen : kind == TidyKind::Point ? DrTen : Dren;
     TSenSeiriobj obj;
-    BusyCursor busy(b.host);
     std::vector<int32_t> taken;
     for (int32_t i = 0; i < store.Fdata.Count(); ++i) {
         Rdata& f = store.Fdata[static_cast<size_t>(i)];
@@ -822,7 +821,6 @@ void MoziSeiriRenketu(TcadBox& b)
     Tdrawinp& store = *b.MyDraw1;
     TSenSeiriobj obj;
     {
-        BusyCursor busy(b.host);
         for (int32_t i = store.Fdata.Count() - 1; i >= 0; --i) {
             Rdata& f = store.Fdata[static_cast<size_t>(i)];
             if (f.ztyp != DrMozi) {

@@ -205,7 +205,6 @@ void Autoline_keiasn(TcadBox& b)
     b.Ring_Draw();
     b.Ring_Switch = true;
     {
-        BusyCursor busy(b.host);
         // Only the converted texts go: other selected figures stay as they are.
         store.data_sakuzyo(converted);
         b.services.redraw().Drawit(b, false, false);

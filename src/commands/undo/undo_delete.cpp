@@ -50,7 +50,6 @@ bool Undo2(TcadBox& box)
 
     UndoResult r;
     {
-        BusyCursor busy(box.host);
         box.Gamen_Msg(QStringLiteral(" 処理中 "), false);
         const uint8_t reAdded = mode == dtIdoFree ? FlgMarked : FlgNone;
         r = UndoJournal(*box.MyDraw1, reAdded);
@@ -77,7 +76,6 @@ void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)
     box.Ring_Switch = true;
     if (_Han)
         box.FHaniAka_Cyu = false;
-    BusyCursor busy(box.host);
     store.data_sakuzyo3();
     box.services.redraw().Drawit(box, false, false);
 }

@@ -232,7 +232,6 @@ bool DrawingPreviewPane::OpenDrawing(const QString& startFolder)
     ShowCanvas();
     bool read = false;
     {
-        const WaitCursor wait;
         TcadBox& box = *cadv1_;
         if (const QString reason = UnreadableDrawingReason(answer.fileName); !reason.isEmpty()) {
             ShowOpenFailure(answer.fileName, reason);

@@ -388,7 +388,6 @@ void FigureBrowser::Page_set()
 
 void FigureBrowser::Zukei_yomi()
 {
-    const WaitCursor wait;
     const int first = UpDown1->Position * All_index;
     for (size_t i = 0; i < MyZuRec.size(); ++i) {
         RZuRec& rec = MyZuRec[i];

@@ -73,7 +73,7 @@ QString StartFolder(const QString& folder)
 }
 
 // The comment the drawing shows, kept across a preview whatever its reader
-// does; the cursor is the hourglass meanwhile.
+// does.
 class PreviewGuard {
 public:
     PreviewGuard() : comment_(model::ProgramWideRecords().FirstSeta.JwFile_Koment) {}
@@ -83,7 +83,6 @@ public:
 
 private:
     QString comment_;
-    WaitCursor wait_;
 };
 
 // The locale's time format without its seconds (and what separates them).

@@ -135,7 +135,6 @@ void TFRycad1::Renzoku_f_mohen()
     cadBox1->DataAllclear();
     FullRepaint();
     {
-        const WaitCursor wait;
         ForEachReadSource(*this,
                           [this](const Frenf_data& entry) { File_Save_Mozihen(entry.ren_fneme); });
     }

@@ -96,16 +96,6 @@ void ShowOpenFailure(const QString& fileName, const QString& reason)
                          platform::MsgKind::Error, platform::MbOK);
 }
 
-WaitCursor::WaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    QApplication::restoreOverrideCursor();
-}
-
 bool ConfirmDiscard(TFRycad1& w)
 {
     if (w.cadBox1->MyDraw1->Fdata.Count() == 0)

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's open, save and backup routines share: the file
-// types by extension, the hourglass while a file is worked on, and the
-// question before a drawing with figures is dropped.
+// types by extension, and the question before a drawing with figures is
+// dropped.
 
 #include "ui/mainwindow/file_chooser.h"
 
@@ -44,15 +44,6 @@ bool IsPictureExtension(const QString& lowerExtension);
 QString UnreadableDrawingReason(const QString& fileName);
 // "<file> を開けません。" with the reason on its own line.
 void ShowOpenFailure(const QString& fileName, const QString& reason);
-
-// The hourglass for as long as the object lives, also when a reader throws.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // "現図面が破棄されますがよろしいですか？" when the drawing holds figures: true
 // when it may be dropped (no figures, or Yes).

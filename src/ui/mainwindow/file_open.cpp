@@ -72,12 +72,9 @@ bool KeepShortJwwFile(const QString& fileName, const JwListEnd& end)
                   .arg(end.declared)
                   .arg(end.read)
             : QStringLiteral("図形 %1 個は読めましたが、その後が欠けています。").arg(end.read);
-    // The question is no wait: the hourglass of the read gives way to it.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
     const platform::MsgResult answer = platform::MessageDlg(
         QStringLiteral("%1 は途中で終わっています。\n%2\n読めた分だけで開きますか？").arg(fileName, what),
         platform::MsgKind::Warning, platform::MbYes | platform::MbNo, platform::MsgResult::No);
-    QApplication::restoreOverrideCursor();
     return answer == platform::MsgResult::Yes;
 }
 
@@ -232,17 +229,12 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     if (!CanOpen(FileName))
         return false;
 
-    // A conversion runs unattended; the hourglass is the batch's.
-    const bool showing = purpose == OpenPurpose::Show;
     TcadBox& cad = *w.cadBox1;
     // A JWC or DXF file is read and checked before the drawing shown is
     // dropped for it; its reader tells why it refuses one.
     const DrawingType type = DrawingTypeOf(LowerFileExtension(FileName));
     const bool viaExchange = type == DrawingType::Jwc || type == DrawingType::Dxf;
     ExchangeDrawing exchange;
-    std::optional<WaitCursor> wait;
-    if (showing)
-        wait.emplace();
     if (viaExchange && !exchange.read(w, FileName))
         return false;
 

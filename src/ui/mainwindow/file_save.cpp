@@ -183,7 +183,6 @@ void AddCharactersReplaced(const Tdrawinp& store, DrawingType type, model::FileI
 
 bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious, model::SaveReport* report)
 {
-    const WaitCursor wait;
     const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
     // The native and JWW writers tell of some refusals themselves.
     const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;

@@ -7,6 +7,7 @@
 #include "kernel/expr/value_box_expr.h"
 #include "platform/ini_file.h"
 #include "platform/input_probe.h"
+#include "platform/long_steps.h"
 #include "print/print_services.h"
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
@@ -40,6 +41,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -200,6 +202,11 @@ void TFRycad1::CreateComponents()
 
     cadBox1 = std::make_unique<TcadBox>(registry_, services_, nullptr);
     probe_ = std::make_unique<platform::SystemInputProbe>();
+    // Every step of the window, whichever control it came from, shows the
+    // busy cursor once it has run a moment. Watched from the event loop on:
+    // what the window does before the loop runs (the drawing named at the
+    // start read) is no step of the loop's, and shows no window yet.
+    QTimer::singleShot(0, this, [] { platform::WatchLongSteps(); });
     canvasWidget->setInputProbe(probe_.get());
     canvasWidget->setCanvas(cadBox1.get());
     CreateStatusArea();

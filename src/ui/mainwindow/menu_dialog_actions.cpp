@@ -485,8 +485,6 @@ void TFRycad1::Action2Execute(QObject*)
 void TFRycad1::N29Click()
 {
     cadBox1->ALLCancel();
-    if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
-        QApplication::restoreOverrideCursor();
 }
 
 void TFRycad1::N83Click() { cadBox1->kioku_Cls(); }

@@ -590,7 +590,6 @@ void TFRycad1::RefillPaint()
 void TFRycad1::paintSpeedButtonClick()
 {
     TcadBox& b = *cadBox1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     b.services.ring().Ring_Draw(b);
     b.Ring_Switch = true;
     Tdrawinp& store = *b.MyDraw1;
@@ -607,7 +606,6 @@ void TFRycad1::paintSpeedButtonClick()
     // The paint action's menu item is ticked with the button.
     if (PAINT1)
         PAINT1->setChecked(paintSpeedButton->isChecked());
-    QApplication::restoreOverrideCursor();
 }
 
 void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
@@ -616,7 +614,6 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
         return;
     TcadBox& b = *cadBox1;
     Tdrawinp& store = *b.MyDraw1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     b.services.ring().Ring_Draw(b);
     b.Ring_Switch = true;
     if (b.Firo_Check) {
@@ -629,7 +626,6 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
         b.FGra_on = false;
     }
     FullRepaint();
-    QApplication::restoreOverrideCursor();
 }
 
 void TFRycad1::Speedwaku1Click()

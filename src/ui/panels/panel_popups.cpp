@@ -614,14 +614,9 @@ bool PanelPopups::BatchTextCorrection(QWidget* owner, TcadBox& canvas, LayerBarS
 {
     QWidget* mainWindow = owner ? owner->window() : nullptr;
     const auto* fields = dynamic_cast<const MainWindowFields*>(mainWindow);
-    // Rows for many texts take a while to fill, and to take back and clear:
-    // the busy cursor then, the arrow while the user edits.
-    std::optional<BusyCursor> busy(std::in_place, canvas.host);
     Thenko1 d(mainWindow, canvas, bar, fields ? fields->SaveFilePath : QString());
     d.moziyomu(texts);
-    busy.reset();
     d.exec();
-    busy.emplace(canvas.host);
     d.mozihaku(texts);
     return d.Han;
 }

@@ -18,9 +18,6 @@ void EditSelectedTexts(QWidget* owner, PanelPopups& popups, TcadBox& canvas, Lay
     QStringList texts;
     bool read = false;
     {
-        // Over a large selection the reading takes a while: the busy cursor
-        // from the start.
-        const BusyCursor busy(canvas.host);
         Hani_Hantenkobetu(canvas, 2);
         read = Mozi_ikkatusyusei_yomu(canvas, texts, false);
     }
@@ -33,7 +30,6 @@ void EditSelectedTexts(QWidget* owner, PanelPopups& popups, TcadBox& canvas, Lay
     }
     LayerBarState none;
     const bool ok = popups.BatchTextCorrection(owner, canvas, bar ? *bar : none, texts);
-    const BusyCursor busy(canvas.host);
     if (ok)
         Mozi_ikkatusyusei_haku(canvas, texts);
     canvas.All_Esc(false);

@@ -469,7 +469,6 @@ void TFrame29::ConversionExec()
 {
     SpeedButton10->setEnabled(false);
     if (TcadBox* box = Context().canvas; box && links_.MyMemostr) {
-        WaitCursor wait;
         MoziikatuHenkanSeiri(*box, *links_.MyMemostr);
     }
     ShowOccupancy();
@@ -480,7 +479,6 @@ void TFrame29::RangeOutlineExec()
 {
     SpeedButton15->setEnabled(false);
     if (TcadBox* box = Context().canvas) {
-        WaitCursor wait;
         Autoline_keiasn(*box);
     }
     ShowOccupancy();
@@ -490,7 +488,6 @@ void TFrame29::RangeOutlineExec()
 void TFrame29::RangeCalculationExec()
 {
     if (TcadBox* box = Context().canvas) {
-        WaitCursor wait;
         progMozi_keisanSeiri(*box, std::max(ComboBox1->currentIndex(), 0),
                              std::max(ComboBox2->currentIndex(), 0));
     }
@@ -529,8 +526,6 @@ void TFrame29::RangeCorrectionExec()
     QStringList texts;
     bool read = false;
     {
-        // Over a large selection the reading takes a while.
-        const BusyCursor busy(box->host);
         read = Mozi_ikkatusyusei_yomu(*box, texts, CheckBox5->isChecked());
     }
     if (!read)
@@ -538,7 +533,6 @@ void TFrame29::RangeCorrectionExec()
     LayerBarState none;
     LayerBarState* bar = Context().host.layerBar;
     const bool ok = Popups().BatchTextCorrection(this, *box, bar ? *bar : none, texts);
-    const BusyCursor busy(box->host);
     if (ok)
         Mozi_ikkatusyusei_haku(*box, texts);
     ShowOccupancy();

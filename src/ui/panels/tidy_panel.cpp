@@ -586,7 +586,6 @@ void TFrame26::TidyExec()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    WaitCursor wait;
     // The text tidy compares the strings themselves: the text list is not
     // compacted first, which would take away the undo of the operation
     // before when no text goes.
@@ -605,7 +604,6 @@ void TFrame26::OptimiseExec()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    WaitCursor wait;
     switch (optimiseOptions_.checkedId()) {
     case 0: SenSaitekika(*box); break;
     case 1: box->Data_sort(false); break;

@@ -1,7 +1,7 @@
 // The full redraw: line clipping and line types of its painters, the colours
 // by layer state and mark, the stops by the mouse buttons and keys, the
 // split of long draw lists into two Direct2D draw cycles, the plan of its
-// Direct2D curve painter, the busy cursor of a long one, and the overlays
+// Direct2D curve painter, and the overlays
 // that follow a redraw.
 
 #include "canvas/redraw/redraw.h"
@@ -374,36 +374,6 @@ TEST_F(RedrawFullTest, KeysStopADirect2DRedrawAt900)
     box.FDi2D_han = true;
     EXPECT_TRUE(box.Drawit(true, true));
     EXPECT_EQ(texts, 899);
-}
-
-// The busy cursor comes only with a redraw that runs longer than a moment
-// (300 ms), at the first button poll after it, and goes at its end: 400
-// texts painted at once leave the cursor alone; painted at a millisecond
-// each, the poll before the 320th (a poll before every 40th) comes 319 ms
-// in at least, and shows it.
-TEST_F(RedrawFullTest, OnlyARedrawThatTakesAMomentShowsTheBusyCursor)
-{
-    AddTexts(400);
-    box.FDi2D_han = false;
-    EXPECT_FALSE(box.Drawit(true, false));
-    EXPECT_EQ(texts, 400);
-    EXPECT_EQ(host.busyChanges, 0) << "a quick redraw keeps the arrow";
-
-    int busyFrom = -1;
-    services.text().Drawit_Mozi = [&](TcadBox&, platform::GdiCanvas&, const Rdata&, int) {
-        if (busyFrom < 0 && host.busy)
-            busyFrom = texts;
-        ++texts;
-        QThread::msleep(1);
-    };
-    texts = 0;
-    EXPECT_FALSE(box.Drawit(true, false));
-    EXPECT_EQ(texts, 400);
-    EXPECT_GE(busyFrom, 39) << "texts painted before the busy cursor came";
-    EXPECT_LE(busyFrom, 319);
-    EXPECT_EQ(busyFrom % 40, 39) << "at a poll";
-    EXPECT_EQ(host.busyChanges, 2);
-    EXPECT_FALSE(host.busy) << "the arrow back at the end";
 }
 
 TEST_F(RedrawFullTest, LongDrawListsArePaintedInTwoDrawCycles)

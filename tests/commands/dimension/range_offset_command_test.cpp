@@ -487,9 +487,8 @@ TEST_F(RangeOffsetPolygon, SidesShorterThanTheJoiningReachStillMeetTheirNeighbou
 }
 
 // Esc held while the offsets are worked out ends the command as the key
-// does: the busy cursor on meanwhile and off again, nothing on the screen,
-// nothing stored.
-TEST_F(RangeOffsetPolygon, EscHeldWhileTheOffsetsAreWorkedOutEndsTheCommandUnderTheBusyCursor)
+// does: nothing on the screen, nothing stored.
+TEST_F(RangeOffsetPolygon, EscHeldWhileTheOffsetsAreWorkedOutEndsTheCommand)
 {
     KomandSet1.Fukusen_kankaku = 5;
     polygon(20000, 90);
@@ -500,28 +499,20 @@ TEST_F(RangeOffsetPolygon, EscHeldWhileTheOffsetsAreWorkedOutEndsTheCommandUnder
     box->services.dimension().FukusenHaniKakutei(*box);
     KomandSet1.RenSunpoKinou = 7;
     const QImage started = box->backBuffer.copy();
-    c.host.busyChanges = 0;
     move(Cx, Cy);
     EXPECT_EQ(RenSunpoSenOf(*box), nullptr) << "the command ended";
-    EXPECT_EQ(c.host.busyChanges, 2) << "the busy cursor on and off";
-    EXPECT_FALSE(c.host.busy);
     EXPECT_EQ(box->backBuffer, started) << "no preview";
     probe.setDown(platform::VK_ESCAPE, false);
     move(Cx + 1, Cy);
     click(L, Cx + 1, Cy);
     EXPECT_EQ(count(), before) << "nothing stored";
 
-    // Without Esc the same start shows the busy cursor while it works.
+    // Without Esc the same start works the offsets out.
     box->All_Esc(false);
     polygon(20000, 90);
-    c.host.busyChanges = 0;
     kakuteiAndMove(Cx, Cy);
     ASSERT_NE(RenSunpoSenOf(*box), nullptr);
     EXPECT_EQ(RenSunpoSenOf(*box)->SenData.size(), 20000u);
-    EXPECT_EQ(c.host.busyChanges, 2);
-    c.host.busyChanges = 0;
-    move(Cx + 2, Cy);
-    EXPECT_EQ(c.host.busyChanges, 0) << "a move among kept candidates is quick";
 }
 
 } // namespace range_offset_command_test

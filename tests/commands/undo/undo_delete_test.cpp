@@ -296,14 +296,6 @@ TEST_F(Undo, OnlyTheHatchBoundaryModesAreTold)
     }
 }
 
-TEST_F(Undo, TheBusyCursorIsShownOnlyWhileItWorks)
-{
-    earlierOperation();
-    Undo2(*box);
-    EXPECT_GT(host.busyChanges, 0);
-    EXPECT_FALSE(host.busy);
-}
-
 // ---- Deleting the marked figures ----
 
 TEST_F(Undo, DeletingTakesTheMarkedFiguresOfEditableLayersOnly)

@@ -11,6 +11,7 @@
 #include "canvas/tcadbox.h"
 #include "exchange/jwc_dxf_fixtures.h"
 #include "model/tdrawinp.h"
+#include "platform/long_steps.h"
 #include "ui/canvas_widget.h"
 #include "ui/dialogs/text_conversion_dialog.h"
 #include "ui/dialogs/text_correction_dialog.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,11 +30,13 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <random>
 #include <span>
+#include <vector>
 
 namespace selection_end_window_test {
 
@@ -181,10 +183,13 @@ struct SelectionEndWindow : filetest::FileWindowTest {
         clickCanvas(QPoint(canvas()->width() - 3, canvas()->height() - 3));
         settle();
     }
-    static bool busyCursorShown()
+    // Whether the busy cursor was asked for within half a second of `from`.
+    static bool busyWithinHalfASecond(std::chrono::steady_clock::time_point from,
+                                      const std::vector<platform::BusyCursorAsk>& asks)
     {
-        const QCursor* c = QGuiApplication::overrideCursor();
-        return c && c->shape() == Qt::WaitCursor;
+        return std::any_of(asks.begin(), asks.end(), [&](const platform::BusyCursorAsk& a) {
+            return a.busy && a.at >= from && a.at <= from + std::chrono::milliseconds(500);
+        });
     }
     int marked() const
     {
@@ -309,9 +314,10 @@ for text, n in sorted(seen.items()):
 
 // 6 x 10^4 texts "X" among 6 x 10^4 lines: 移動, a range round the sheet,
 // 文編集. The editor shows its rows within three full redraws and half a
-// second of the click, the busy cursor up from the start of the step and
-// the arrow back while the user edits; 変換 "X" to "Y", and its OK writes
-// every text back within the same, again under the busy cursor.
+// second of the click, the busy cursor up within half a second of the click
+// and the arrow back while the user edits; 変換 "X" to "Y", and its OK
+// writes every text back within the same, the busy cursor again within half
+// a second of the OK.
 TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRedraws)
 {
     const int texts = 60000;
@@ -328,30 +334,27 @@ TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRe
     RedrawSlots& r = box().services.redraw();
     const auto drawit = r.Drawit;
     const auto look = r.Zukei_Look;
-    int busyLooks = 0, looks = 0, busyRedraws = 0, redraws = 0;
+    int looks = 0, redraws = 0;
     // The main canvas's: the editor's preview draws with the same services.
     r.Zukei_Look = [&](TcadBox& b, std::span<const Rdata> list, std::size_t i, bool selected,
                        platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
-        if (&b == &box()) {
+        if (&b == &box())
             ++looks;
-            busyLooks += busyCursorShown();
-        }
         look(b, list, i, selected, gdi, d2);
     };
     r.Drawit = [&](TcadBox& b, bool phan, bool waku) {
-        if (&b == &box()) {
+        if (&b == &box())
             ++redraws;
-            busyRedraws += busyCursorShown();
-        }
         return drawit(b, phan, waku);
     };
     QElapsedTimer clock;
     double opened = -1, okAt = -1;
+    std::chrono::steady_clock::time_point clicked, ok;
     int rows = 0;
     bool idleWhileShown = false;
     whenEditorShows([&](ui::Thenko1& d) {
         opened = double(clock.nsecsElapsed()) / 1e9;
-        idleWhileShown = !QGuiApplication::overrideCursor();
+        idleWhileShown = !platform::BusyCursorShown();
         rows = d.TextCount();
         d.execConversion = [](ui::TFHenkan1& h) {
             h.Edit1->setText(QStringLiteral("X"));
@@ -361,25 +364,36 @@ TEST_F(SelectionEndWindow, TheBulkTextEditorOverManyTextsOpensAndAppliesInAFewRe
         };
         d.Convert();
         okAt = double(clock.nsecsElapsed()) / 1e9;
+        ok = std::chrono::steady_clock::now();
         d.Button2->click(); // OK
     });
+    waitForTheUser(); // the cursor the range showed given back before the click
+    platform::ForgetBusyCursorAsks();
     clock.start();
+    clicked = std::chrono::steady_clock::now();
     QTest::mouseClick(move->SpeedButton32, Qt::LeftButton); // 文編集
     const double done = double(clock.nsecsElapsed()) / 1e9;
     r.Drawit = drawit;
     r.Zukei_Look = look;
     settle();
+    const std::vector<platform::BusyCursorAsk> asks = platform::BusyCursorAsks();
 
     ASSERT_GE(opened, 0) << "the editor did not show";
     EXPECT_EQ(rows, texts);
     EXPECT_LE(opened, 3 * redraw + 0.5) << "a full redraw takes " << redraw << " s";
     EXPECT_LE(done - okAt, 3 * redraw + 0.5) << "a full redraw takes " << redraw << " s";
     EXPECT_GT(looks, 0) << "the lines lost their marks, drawn again one by one";
-    EXPECT_EQ(busyLooks, looks) << "the busy cursor from the start of the step";
+    if (opened > 0.5) {
+        EXPECT_TRUE(busyWithinHalfASecond(clicked, asks)) << "the busy cursor while the rows fill";
+    }
     EXPECT_TRUE(idleWhileShown) << "the arrow while the user edits";
     EXPECT_GT(redraws, 0);
-    EXPECT_EQ(busyRedraws, redraws) << "the busy cursor while the texts are written back";
-    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the arrow back at the end";
+    if (done - okAt > 0.5) {
+        EXPECT_TRUE(busyWithinHalfASecond(ok, asks))
+            << "the busy cursor while the texts are written back";
+    }
+    waitForTheUser();
+    EXPECT_FALSE(platform::BusyCursorShown()) << "the arrow back at the end";
     int ys = 0, xs = 0;
     for (const Rdata& f : box().MyDraw1->Fdata)
         if (f.ztyp == DrMozi) {
