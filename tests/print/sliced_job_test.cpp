@@ -81,16 +81,21 @@ struct Bench {
 TEST(SlicedJob, AStopEndsTheJobWithinASecondWhileALongSheetGoesOut)
 {
     // The real timer of the turns; "中止" comes from the event loop between
-    // two slices, as the window's click does.
+    // two slices, as the window's click does, once the bar has moved (on a
+    // clock of its own, a fast build may be through the sheet first).
     Bench b(200000);
     QElapsedTimer clock;
     clock.start();
     qint64 stopAt = -1, finishedAt = -1;
     QObject::connect(&b.job, &print::SlicedJob::Finished, [&] { finishedAt = clock.elapsed(); });
-    QTimer::singleShot(200, [&] {
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (stopAt >= 0 || b.progress.parts.empty())
+            return;
         stopAt = clock.elapsed();
         b.progress.cancel_han = true;
     });
+    user.start(0);
     b.job.Start(0, 1);
     EXPECT_TRUE(b.job.Running());
     EXPECT_TRUE(b.progress.shown);

@@ -324,36 +324,46 @@ TEST_F(LongPrintTest, AStopWhileThePageIsWrittenThrowsThePrintAway)
 // while they are, as in its other phases.
 TEST_F(LongPrintTest, APaintedPrintStopsWithinASecondWhileItsFillsAreComposed)
 {
-    makeWindow();
-    placeFrameOverALargeDrawing(0);
-    if (HasFatalFailure())
-        return;
-    TcadBox& cad = *w->cadBox1;
-    cad.Betanuri[0] = Rbetanuri{};
-    cad.Betanuri[0].leiya_d = 0x0000FF;
-    const double x0 = std::min(cad.Pleft_x, cad.PRight_x), y0 = std::min(cad.Pleft_y, cad.PRight_y);
-    const double cw = std::abs(cad.PRight_x - cad.Pleft_x) / 250, ch = std::abs(cad.PRight_y - cad.Pleft_y) / 100;
-    for (int i = 0; i < 250; ++i)
-        for (int j = 0; j < 100; ++j) {
-            const double ax = x0 + i * cw, ay = y0 + j * ch, bx = ax + 1.3 * cw, by = ay + 1.3 * ch;
-            for (const auto& [p, q, r, t] : {std::array{ax, ay, bx, ay}, std::array{bx, ay, bx, by},
-                                             std::array{bx, by, ax, by}, std::array{ax, by, ax, ay}}) {
-                Rdata d = storetest::Line(p, q, r, t);
-                d.lay = 13;
-                cad.MyDraw1->Fdata.push_back(d);
-            }
-        }
-    w->paintSpeedButton->click(); // "ﾍﾟｲﾝﾄ"
-    settle();
-    ASSERT_EQ(cad.MyDraw1->Fironuri.size(), 25000u * 5u);
-
+    // 250 x 100 rectangles, or four times as many where a fast build has
+    // printed those within the second the user looks.
+    Tprichk* progress = nullptr;
     QElapsedTimer clock;
-    clock.start();
-    panel->SpeedButton1->click(); // "印刷実行"
-    while (clock.elapsed() < 1000 && panel->Job())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_LT(clock.elapsed(), 1500) << "the event loop turned while the fills were composed";
-    Tprichk* progress = printwindow::ShownProgress();
+    for (const int scale : {1, 2}) {
+        makeWindow();
+        placeFrameOverALargeDrawing(0);
+        if (HasFatalFailure())
+            return;
+        TcadBox& cad = *w->cadBox1;
+        cad.Betanuri[0] = Rbetanuri{};
+        cad.Betanuri[0].leiya_d = 0x0000FF;
+        const int columns = 250 * scale, rows = 100 * scale;
+        const double x0 = std::min(cad.Pleft_x, cad.PRight_x), y0 = std::min(cad.Pleft_y, cad.PRight_y);
+        const double cw = std::abs(cad.PRight_x - cad.Pleft_x) / columns;
+        const double ch = std::abs(cad.PRight_y - cad.Pleft_y) / rows;
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j) {
+                const double ax = x0 + i * cw, ay = y0 + j * ch, bx = ax + 1.3 * cw, by = ay + 1.3 * ch;
+                for (const auto& [p, q, r, t] : {std::array{ax, ay, bx, ay}, std::array{bx, ay, bx, by},
+                                                 std::array{bx, by, ax, by}, std::array{ax, by, ax, ay}}) {
+                    Rdata d = storetest::Line(p, q, r, t);
+                    d.lay = 13;
+                    cad.MyDraw1->Fdata.push_back(d);
+                }
+            }
+        w->paintSpeedButton->click(); // "ﾍﾟｲﾝﾄ"
+        settle();
+        ASSERT_EQ(cad.MyDraw1->Fironuri.size(), size_t(columns) * size_t(rows) * 5u);
+
+        clock.start();
+        panel->SpeedButton1->click(); // "印刷実行"
+        while (clock.elapsed() < 1000 && panel->Job())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_LT(clock.elapsed(), 1500) << "the event loop turned while the fills were composed";
+        progress = printwindow::ShownProgress();
+        if (progress)
+            break;
+        settle();
+    }
     ASSERT_NE(progress, nullptr) << "the painted print ended within a second: make the plan denser";
     const qint64 stoppedAt = clock.elapsed();
     QTest::mouseClick(progress->CancelButton, Qt::LeftButton);

@@ -198,7 +198,12 @@ struct LongStepsWindow : LongRedraws {
     // Runs the step the user's `input` gives, with what it queued, on the
     // slow drawing: the busy cursor asked for within half a second of the
     // input, the arrow back once the window waits for the user again.
-    void expectBusyWhileItRuns(const std::function<void()>& input)
+    void expectBusyWhileItRuns(const std::function<void()>& input) { expectBusyIfItTakesAMoment(input, false); }
+
+    // The same, where a fast build may be through the step in less than the
+    // moment it needs: false, and nothing expected, when `mayBeQuick` and it
+    // was.
+    bool expectBusyIfItTakesAMoment(const std::function<void()>& input, bool mayBeQuick)
     {
         probe.busyAt.clear();
         probe.slowPolls = slowPolls;
@@ -212,14 +217,19 @@ struct LongStepsWindow : LongRedraws {
         slowDrawing(false);
         waitForTheUser();
         const std::vector<platform::BusyCursorAsk> asks = platform::BusyCursorAsks();
-        ASSERT_GT(end - start, std::chrono::milliseconds(500))
+        if (mayBeQuick && end - start <= std::chrono::milliseconds(500))
+            return false;
+        EXPECT_GT(end - start, std::chrono::milliseconds(500))
             << "the step polled " << probe.busyAt.size() << " times: too quick to tell";
-        ASSERT_FALSE(asks.empty()) << "the busy cursor never came";
+        EXPECT_FALSE(asks.empty()) << "the busy cursor never came";
+        if (asks.empty())
+            return true;
         EXPECT_TRUE(asks.front().busy);
         EXPECT_LE(asks.front().at - start, std::chrono::milliseconds(500));
         EXPECT_FALSE(asks.back().busy);
         EXPECT_GE(asks.back().at, end) << "the arrow back after the step, not before";
         EXPECT_FALSE(platform::BusyCursorShown());
+        return true;
     }
 
 private:
@@ -247,6 +257,8 @@ TEST_F(LongRedraws, AViewChangeThatTakesAMomentShowsTheBusyCursorWhileItRedraws)
             box().FDi2D_han = direct2d;
             w->FullRepaint();
             settle();
+            // The user turns the wheel a moment after the window is drawn.
+            waitForTheUser();
             probe.busyAt.clear();
             static_cast<ui::CanvasWidget*>(canvas())->setInputProbe(&probe);
             change();
@@ -313,41 +325,54 @@ TEST_F(LongStepsWindow, SelectAllOfMove)
 
 // 200000 short lines more, one above the other, all crossed by a range line
 // down the sheet, stretched to a reference on the right: 一括線伸縮 paints
-// each line it takes away and each it makes, no slower drawing needed.
+// each line it takes away and each it makes, no slower drawing needed. A
+// fast build stretches them within the moment, and then 1 600 000.
 TEST_F(LongStepsWindow, BatchStretchOverMarkedLines)
 {
-    ButonKioku[11] = 1;
-    auto* panel = open<ui::TFrame7>(17, 6);
-    ASSERT_NE(panel, nullptr);
-    QTest::mouseClick(panel->SpeedButton3, Qt::LeftButton); // 一括線伸縮
-    settle();
-    ASSERT_EQ(box().FButonType, dtiikatusin);
-    TcadBox& b = box();
-    const int stretched = 200000;
-    const Tpointdbl from = b.PixelToWorld(20, 40), to = b.PixelToWorld(30, 540);
-    b.MyDraw1->BeginOperation();
-    for (int i = 0; i < stretched; ++i) {
-        const double y = from.y + (to.y - from.y) * i / stretched;
-        b.SenData_Add(*b.MyDraw1, from.x, y, to.x, y);
+    for (const int stretched : {200000, 1600000}) {
+        if (stretched != 200000) {
+            slowDrawing(false);
+            makeWindow();
+            exposeWindow();
+            QApplication::setActiveWindow(w.get());
+            w->cadBox1->FRing_han = 0;
+        }
+        ButonKioku[11] = 1;
+        auto* panel = open<ui::TFrame7>(17, 6);
+        ASSERT_NE(panel, nullptr);
+        QTest::mouseClick(panel->SpeedButton3, Qt::LeftButton); // 一括線伸縮
+        settle();
+        ASSERT_EQ(box().FButonType, dtiikatusin);
+        TcadBox& b = box();
+        const Tpointdbl from = b.PixelToWorld(20, 40), to = b.PixelToWorld(30, 540);
+        b.MyDraw1->BeginOperation();
+        for (int i = 0; i < stretched; ++i) {
+            const double y = from.y + (to.y - from.y) * i / stretched;
+            b.SenData_Add(*b.MyDraw1, from.x, y, to.x, y);
+        }
+        const Tpointdbl p = b.PixelToWorld(990, 20), q = b.PixelToWorld(990, 580);
+        b.SenData_Add(*b.MyDraw1, p.x, p.y, q.x, q.y);
+        w->FullRepaint();
+        settle();
+        clickCanvas({990, 300}); // the reference
+        clickCanvas({25, 30});   // the range line
+        clickCanvas({25, 560});
+        const int before = figures();
+        const bool tookAMoment = expectBusyIfItTakesAMoment(
+            [&] { QTest::mouseClick(panel->SpeedButton5, Qt::LeftButton); }, stretched == 200000); // 実行
+        EXPECT_EQ(figures(), before) << "each marked line in its stretched place";
+        // The range line at x 25 crosses them, and on the first window the
+        // 150 lines of the sheet's second column (x 19 to 26): each now ends
+        // on the reference.
+        const int onReference = int(std::count_if(b.MyDraw1->Fdata.begin(), b.MyDraw1->Fdata.end(),
+                                                   [&](const Rdata& f) {
+                                                       return f.ztyp == DrSen && f.x1 != f.x2 &&
+                                                              std::abs(std::max(f.x1, f.x2) - p.x) < 1e-6;
+                                                   }));
+        EXPECT_EQ(onReference, stretched + (stretched == 200000 ? 150 : 0));
+        if (tookAMoment)
+            break;
     }
-    const Tpointdbl p = b.PixelToWorld(990, 20), q = b.PixelToWorld(990, 580);
-    b.SenData_Add(*b.MyDraw1, p.x, p.y, q.x, q.y);
-    w->FullRepaint();
-    settle();
-    clickCanvas({990, 300}); // the reference
-    clickCanvas({25, 30});   // the range line
-    clickCanvas({25, 560});
-    const int before = figures();
-    expectBusyWhileItRuns([&] { QTest::mouseClick(panel->SpeedButton5, Qt::LeftButton); }); // 実行
-    EXPECT_EQ(figures(), before) << "each marked line in its stretched place";
-    // The range line at x 25 crosses them and the 150 lines of the sheet's
-    // second column (x 19 to 26): each now ends on the reference.
-    const int onReference = int(std::count_if(b.MyDraw1->Fdata.begin(), b.MyDraw1->Fdata.end(),
-                                               [&](const Rdata& f) {
-                                                   return f.ztyp == DrSen && f.x1 != f.x2 &&
-                                                          std::abs(std::max(f.x1, f.x2) - p.x) < 1e-6;
-                                               }));
-    EXPECT_EQ(onReference, stretched + 150);
 }
 
 // Every line twice: 整理 over the sheet keeps one of each, and Back brings
