@@ -17,6 +17,7 @@
 #include "ui/panels/print_panel.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRect>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -122,11 +124,13 @@ struct FileWindowTest : ::testing::Test {
             QCoreApplication::processEvents();
     }
     // The window then waits for the user a moment, and does what waits for
-    // that (a step's busy cursor given back).
+    // that (a step's busy cursor given back): its event loop idles, as it
+    // does between two inputs, rather than being asked for what is queued.
     static void waitForTheUser()
     {
-        QThread::msleep(30);
-        QCoreApplication::processEvents();
+        QEventLoop idle;
+        QTimer::singleShot(30, &idle, &QEventLoop::quit);
+        idle.exec();
     }
 
     void makeWindow(const QStringList& arguments = {})
