@@ -16,6 +16,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_entity_pass.h"
 #include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_kept.h"
 #include "exchange/dxf/dxf_kinds.h"
@@ -81,16 +82,6 @@ namespace {
 constexpr uint64_t kFileBytesPerFigure = 48;
 
 
-// True for an entity that stands for a figure: not for the marks around
-// block definitions, nor for a viewport.
-bool IsFigureKind(QByteArrayView keyword)
-{
-    for (std::string_view mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
-        if (Is(keyword, mark))
-            return false;
-    return !keyword.isEmpty();
-}
-
 // The file's text as the scans read it, from after its byte-order mark.
 struct InputText {
     QByteArray converted;
@@ -144,6 +135,21 @@ struct FileLayout {
     enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units, InsBase, PdMode, PdSize, LtScale } look = Look::None;
     bool watching = false;
     bool atEof = false;
+
+    // Whether the pair `i` lies in the tables section read, and whether
+    // entities there are read: the tables section of the first scan is the
+    // last one met so far; once the layout is known it is the last of the
+    // file, and what comes before it is left out.
+    bool InTables(int64_t i, bool layoutKnown) const
+    {
+        return layoutKnown ? tablesStart >= 0 && i >= tablesStart && i <= tablesEnd
+                           : tablesStart >= 0 && (tablesEnd < 0 || i <= tablesEnd);
+    }
+    bool EntitiesAt(int64_t i, bool layoutKnown) const
+    {
+        return layoutKnown ? i >= (tablesStart >= 0 ? std::max<int64_t>(tablesEnd, 0) : 0)
+                           : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
+    }
 
     void StartScan()
     {
@@ -228,81 +234,68 @@ struct FileLayout {
     }
 };
 
-// A pair of what the drawing has no place for, which the kind left: a
-// weight, a line type's pattern, a thickness, a height. Asked of nearly
-// every pair of a file, so kept inline in the scan.
-__attribute__((always_inline)) inline void NoteExtraPair(EntityExtras& e, int code, QByteArrayView v,
-                                                         const PairsAhead& rd)
-{
-    switch (code) {
-    case 30:
-    case 31:
-    case 38: e.raised = e.raised || rd.numberOr(v, 0) != 0; break;
-    case 39: e.thick = e.thick || rd.numberOr(v, 0) != 0; break;
-    case 48: e.typeScale = e.typeScale || rd.numberOr(v, 1) != 1; break;
-    case 370: {
-        int w = -1;
-        if (Integer(v, w) && w >= 0 && w <= 211)
-            e.weight = int16_t(w);
-        break;
-    }
-    case 440: {
-        int t = 0;
-        e.transparent = e.transparent || (Integer(v, t) && (t & 0x02000000) != 0);
-        break;
-    }
-    default: return;
-    }
-    e.any = e.raised || e.thick || e.typeScale || e.weight >= 0 || e.transparent || e.solidType >= 0 ||
-            e.nearestType >= 0;
-}
+// The named code page stands for the values that are no UTF-8. Before the
+// layout is known the decoding is the one the file has shown so far; a scan
+// that decoded otherwise than the whole file asks is redone.
+struct TextDecoding {
+    const bool layoutKnown, markedUtf8;
+    const bool& asUtf8;
+    const FileLayout& layout;
+    const PairsAhead& rd;
+    bool& again;
+    bool decodedUtf8 = false, decodedPage = false;
+    uint32_t pageDecoded = 0;
 
-// What the complete entity has that the drawing has no place for: its
-// kind's figures written in another form (outside definitions), its
-// weight, line type, scale, transparency, thickness and height (in the
-// model and its definitions). A polyline's vertices are the polyline's.
-void TallyLacks(const KindRow& row, const EntityScan& scan, FigureStage& stage,
-                const std::vector<Rgaso>& layers)
-{
-    if (row.attributes == KindAttributesRead::None || row.keyword == "VERTEX" || row.keyword == "SEQEND")
-        return;
-    StagedLacks& lacks = stage.lacks;
-    if (row.heldAs >= 0 && stage.onModel())
-        ++lacks.heldAs[row.heldAs];
-    if (!stage.inModel())
-        return;
-    const EntityExtras& e = scan.extras;
-    const Rgaso* layer = stage.layerIndex >= 0 && size_t(stage.layerIndex) < layers.size()
-                             ? &layers[size_t(stage.layerIndex)]
-                             : nullptr;
-    // Most entities give nothing, on a layer that gives nothing.
-    if (!e.any && !scan.hasNormal && row.plane == KindPlane::World &&
-        (layer == nullptr ||
-         (layer->lineWeight < 0 && ((layer->solidType < 0 && layer->nearestType < 0) || e.typeGiven))))
-        return;
-    if (row.attributes == KindAttributesRead::Figure) {
-        const int weight = e.weight >= 0 ? e.weight : layer ? layer->lineWeight : -1;
-        if (weight >= 0)
-            ++lacks.weights[weight];
-        const int32_t solid = e.typeGiven ? e.solidType : layer ? layer->solidType : -1;
-        if (solid >= 0) {
-            if (lacks.solidTypes.size() <= size_t(solid))
-                lacks.solidTypes.resize(size_t(solid) + 1);
-            ++lacks.solidTypes[size_t(solid)];
+    QString operator()(QByteArrayView v)
+    {
+        bool u = asUtf8;
+        if (!layoutKnown) {
+            u = markedUtf8 || (layout.release >= 1021 && rd.allUtf8());
+            if (u) {
+                decodedUtf8 = true;
+            } else {
+                again = again || (decodedPage && pageDecoded != layout.codePage);
+                decodedPage = true;
+                pageDecoded = layout.codePage;
+            }
         }
-        const int32_t nearest = e.typeGiven ? e.nearestType : layer ? layer->nearestType : -1;
-        if (nearest >= 0) {
-            if (lacks.nearestTypes.size() <= size_t(nearest))
-                lacks.nearestTypes.resize(size_t(nearest) + 1);
-            ++lacks.nearestTypes[size_t(nearest)];
-        }
-        lacks.typeScales += e.typeScale;
-        lacks.thick += e.thick;
+        return u ? QString::fromUtf8(v) : DecodeCodePage(v, layout.codePage);
     }
-    lacks.transparent += e.transparent;
-    const bool tilted = scan.hasNormal && (std::fabs(scan.normalX) > 1e-9 || std::fabs(scan.normalY) > 1e-9);
-    lacks.raised += e.raised || (row.plane != KindPlane::World && scan.elevation != 0) || tilted;
-}
+    // Whether the scan decoded otherwise than the whole file asks.
+    bool otherwise() const
+    {
+        return (decodedUtf8 && !asUtf8) || (decodedPage && (asUtf8 || pageDecoded != layout.codePage));
+    }
+};
+
+// Which section the scan is in, as far as the entities and the objects go.
+struct SectionsRead {
+    bool afterSectionStart = false;
+    // Whether the section is one of figures: its unknown entities are told.
+    bool figureSection = false;
+    // The objects section, whose groups the drawing has no place for.
+    bool objectsSection = false;
+
+    void Zero(QByteArrayView v, FigureStage& stage)
+    {
+        afterSectionStart = Is(v, "SECTION");
+        if (Is(v, "ENDSEC")) {
+            figureSection = false;
+            objectsSection = false;
+            stage.intoBlock = -1;
+        }
+        if (objectsSection && Is(v, "GROUP"))
+            ++stage.lacks.groups;
+    }
+    void Pair(int code, QByteArrayView v)
+    {
+        if (afterSectionStart && code == 2) {
+            figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
+            objectsSection = Is(v, "OBJECTS");
+        }
+        afterSectionStart = false;
+    }
+};
 
 // The pairs of the tables section the drawing takes: the layer and line
 // type entries, the dimension styles and block records, and the names of
@@ -418,6 +411,25 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     return ParseFrom(source, _Papa_no);
 }
 
+void TDXFin1::DropStaged()
+{
+    figures.clear();
+    texts.clear();
+    figureKept = model::FigureKeptTable{};
+    layers.clear();
+    notRead.clear();
+    externalReferences.clear();
+    layoutsLeftOut.clear();
+    inventory = {};
+}
+
+bool TDXFin1::Refuse(Refusal why, QString message)
+{
+    error_ = std::move(message);
+    refusal_ = why;
+    return false;
+}
+
 bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 {
     error_.clear();
@@ -425,22 +437,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     layerStates = FilledReadCheck(LayerEditable);
     textsOtherSize = textsOtherColour = 0;
     Ppapa_W = Papa_Size(_Papa_no).w;
-    const auto unreadable = [this] {
-        error_ = QStringLiteral("ファイルを読めません。");
-        return false;
-    };
-
-    if (IsBinaryDxf(source)) {
-        error_ = QStringLiteral("バイナリ形式のDXFファイルは読み込めません。");
-        refusal_ = Refusal::Binary;
-        return false;
-    }
+    if (IsBinaryDxf(source))
+        return Refuse(Refusal::Binary, QStringLiteral("バイナリ形式のDXFファイルは読み込めません。"));
 
     InputText input;
     DecodeInput(source, input);
     PassSource* in = input.in;
-    const qsizetype mark = input.mark;
-    bool asUtf8 = input.asUtf8;
+    bool& asUtf8 = input.asUtf8;
     // The pairs lie from the mark on; "EOF" may end them sooner.
     uint64_t pairsEnd = in->size();
 
@@ -453,328 +456,104 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // tables section or one never closed, entities before the tables) is
     // scanned a second time with all of it known.
     FileLayout layout;
-    int64_t &pairs = layout.pairs, &tablesStart = layout.tablesStart, &tablesEnd = layout.tablesEnd;
-    int64_t& zeros = layout.zeros;
-    int& release = layout.release;
-    uint32_t& codePage = layout.codePage;
-    Extents& extents = layout.extents;
-    bool &inSection = layout.inSection, &ended = layout.ended;
-    bool& atEof = layout.atEof;
     const bool markedUtf8 = asUtf8;
-    const auto dropStaged = [this] {
-        figures.clear();
-        texts.clear();
-        figureKept = model::FigureKeptTable{};
-        layers.clear();
-        notRead.clear();
-        externalReferences.clear();
-        layoutsLeftOut.clear();
-        inventory = {};
-    };
 
     FigureStage stage(figures, texts, figureKept, notRead);
     insUnits = 0;
     const PaperSize sheetSize = Papa_Size(_Papa_no);
-    stage.extents = &extents;
+    stage.extents = &layout.extents;
     stage.paperW = sheetSize.w;
     stage.paperH = sheetSize.h;
-    const std::span<const KindRow> rows = EntityKinds();
     for (bool layoutKnown = false;; layoutKnown = true) {
-        dropStaged();
+        DropStaged();
         stage.Clear();
-        const bool hasTables = tablesStart >= 0;
-        const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
         // The first scan stages the figures unless told to find the layout
         // alone; it stops staging once the file turns out to need a second.
         bool again = !layoutKnown && !scanOnce;
-        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
+        PairsAhead rd(in->pass(uint64_t(input.mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
 
-        // The named code page stands for the values that are no UTF-8. Before
-        // the layout is known the decoding is the one the file has shown so
-        // far; a scan that decoded otherwise than the whole file asks is redone.
-        bool decodedUtf8 = false, decodedPage = false;
-        uint32_t pageDecoded = 0;
-        const auto text = [&](QByteArrayView v) {
-            bool u = asUtf8;
-            if (!layoutKnown) {
-                u = markedUtf8 || (release >= 1021 && rd.allUtf8());
-                if (u) {
-                    decodedUtf8 = true;
-                } else {
-                    again = again || (decodedPage && pageDecoded != codePage);
-                    decodedPage = true;
-                    pageDecoded = codePage;
-                }
-            }
-            return u ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
-        };
+        TextDecoding decoding{layoutKnown, markedUtf8, asUtf8, layout, rd, again};
+        const auto text = [&decoding](QByteArrayView v) { return decoding(v); };
 
         // The entities outside definitions go straight to the figures to be,
         // in file order, in the file's units; a text's height and width factor
         // wait beside them, an insertion at its place among them.
-        figures.reserve(layoutKnown ? static_cast<size_t>(zeros)
+        figures.reserve(layoutKnown ? static_cast<size_t>(layout.zeros)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
 
-        KindReaders readers;
-        EntityScan scan(rd, stage, text);
-        LayerTable table(layers, stage.lineTypes, quickFigures, scan.text, Pen_color);
-        scan.attributes.assign(readers.size(), KindAttributes{});
-        int kind = -1;
+        int64_t i = 0;
+        EntityPass pass(rd, stage, text, layers, quickFigures, Pen_color,
+                        {layoutKnown, again, layout.zeros, layout.tablesStart, i});
+        EntityScan& scan = pass.scan;
+        LayerTable& table = pass.table;
         int& code = scan.code;
         QByteArrayView& v = scan.v;
         QByteArrayView& raw = scan.raw;
-
-        const auto notePair = [&]() { NoteExtraPair(scan.extras, code, v, rd); };
-        // The line type of its own the entity named last (6), as the table
-        // looked it up.
-        const auto noteType = [&]() {
-            EntityExtras& e = scan.extras;
-            e.solidType = table.lastSolidType();
-            e.nearestType = table.lastNearestType();
-            e.typeGiven = !Is(v, "BYLAYER");
-            e.any = e.any || e.solidType >= 0 || e.nearestType >= 0;
-        };
-        // A pair the kind left: layer, colour and line type, space and plane.
-        const auto commonPair = [&](int k) {
-            const KindRow& row = rows[size_t(k)];
-            if (row.attributes == KindAttributesRead::None)
-                return;
-            notePair();
-            if (table.attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text, code, v, stage.layerIndex)) {
-                if (code == 6 && row.attributes == KindAttributesRead::Figure)
-                    noteType();
-                return;
-            }
-            if (code == 67)
-                stage.space.pair(v);
-            else if (row.plane != KindPlane::World && (code == 30 || code == 210 || code == 220 || code == 230))
-                scan.planePair();
-        };
-        // The values every entity starts from, then its kind's.
-        const auto startEntity = [&](int k) {
-            stage.space.start();
-            scan.extras = EntityExtras{};
-            scan.hasNormal = false;
-            scan.normalX = scan.normalY = scan.elevation = 0;
-            scan.normalZ = 1;
-            if (k >= 0)
-                readers[k].Start(scan);
-        };
-        // An entity that names no layer, where none of its kind named one
-        // before, lies on layer "0": its colour and line type where the
-        // table names that layer, else those of a layer no table names.
-        const auto onLayerZeroUnlessNamed = [&](int k) {
-            KindAttributes& a = scan.attributes[size_t(readers.slotOf(k))];
-            if (!a.layerNamed && rows[size_t(k)].attributes != KindAttributesRead::None)
-                table.attributePair(a, rows[size_t(k)].attributes == KindAttributesRead::Text, 8, "0",
-                                    stage.layerIndex);
-        };
-        const auto tally = [&](const KindRow& row) { TallyLacks(row, scan, stage, layers); };
-        // The figures of a complete entity, put onto the plan from its own
-        // plane where it has one.
-        const auto finishEntity = [&](int k) {
-            onLayerZeroUnlessNamed(k);
-            stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];
-            if (rows[size_t(k)].plane == KindPlane::Own && scan.planeOf(scan.entityPlan))
-                stage.toPlan = &scan.entityPlan;
-            readers[k].Finish(scan);
-            stage.toPlan = nullptr;
-            tally(rows[size_t(k)]);
-        };
-        const auto entityPair = [&](int k) {
-            if (!readers[k].Pair(scan))
-                commonPair(k);
-        };
-
-        bool afterSectionStart = false;
-        // The objects section, whose groups the drawing has no place for.
-        bool objectsSection = false;
         TablesPass tables{table, scan.dimensionStyles, stage.lacks};
-        // Whether the section is one of figures: its unknown entities are told.
-        bool figureSection = false;
-        // Whether anything was read before a tables section began, which the
-        // figures of a file with tables leave out.
-        bool readBeforeTables = false;
+        SectionsRead sections;
         layout.StartScan();
-        int64_t i = 0;
-        // A run of plain figure entities, from the pair after the code 0 that
-        // starts the first, read as the loop below reads it, without the
-        // tests for what no such pair can be. It stops at a pair the loop
-        // must see (a code 0 of another kind; a code 2 or 9, which the layout
-        // may watch), left pending for it; at the end of the pairs; or where
-        // the first scan turns out to need a second, which stages nothing
-        // more. `i` is left at the last pair taken.
-        enum class Stop { Pending, Ended, Over };
-        // A LINE is most of many drawings: its pairs are the few that a line
-        // takes, handled where they are met, and a line of the world's plane
-        // outside definitions is staged in place in the figures' list, as
-        // its reader would stage it.
-        KindAttributes& lineAttributes = scan.attributes[size_t(kLineKind)];
-        const auto linePair = [&]() __attribute__((always_inline)) {
-            switch (code) {
-            case 10: scan.x = rd.numberOr(v, 0); break;
-            case 20: scan.y = rd.numberOr(v, 0); break;
-            case 11: scan.x2 = rd.numberOr(v, 0); break;
-            case 21: scan.y2 = rd.numberOr(v, 0); break;
-            case 67: stage.space.pair(v); break;
-            case 6:
-                table.attributePair(lineAttributes, false, code, v, stage.layerIndex);
-                noteType();
-                break;
-            default:
-                notePair();
-                table.attributePair(lineAttributes, false, code, v, stage.layerIndex);
-                break;
-            }
-        };
-        const auto finishLine = [&]() __attribute__((always_inline)) {
-            if (scan.sequence.polylineInPlane || scan.sequence.meshOpen || stage.intoBlock >= 0 ||
-                stage.space.paper())
-                return finishEntity(kLineKind);
-            const double x = scan.x, y = scan.y, x2 = scan.x2, y2 = scan.y2;
-            if (!AllFinite({x, y, x2, y2}))
-                return;
-            if (!lineAttributes.layerNamed) [[unlikely]]
-                onLayerZeroUnlessNamed(kLineKind);
-            Rdata& d = figures.emplace_back();
-            d.ztyp = DrSen;
-            d.typ = LineTypeInRange(lineAttributes.typ);
-            d.col = lineAttributes.col;
-            d.glp = GroupOfLayerEntry(stage.layerIndex);
-            d.lay = LayerOfLayerEntry(stage.layerIndex);
-            d.x1 = x;
-            d.y1 = y;
-            d.x2 = x2;
-            d.y2 = y2;
-            KeepColourOf(stage.kept, d, lineAttributes);
-            KeepLineTypeOf(stage.kept, d, lineAttributes);
-            stage.stagedBox.add(x, y);
-            stage.stagedBox.add(x2, y2);
-            tally(rows[kLineKind]);
-        };
-        const auto plainFigures = [&]() {
-            for (;;) {
-                if (!rd.next(code, v, raw))
-                    return Stop::Ended;
-                if (code == 0) {
-                    const int next = KindOf(v);
-                    if (next < 0 || !rows[size_t(next)].plain)
-                        return Stop::Pending;
-                    if (!layoutKnown)
-                        ++zeros;
-                    if (kind == kLineKind)
-                        finishLine();
-                    else
-                        finishEntity(kind);
-                    kind = next;
-                    readBeforeTables = readBeforeTables || tablesStart < 0;
-                    startEntity(kind);
-                } else if (code == 2 || code == 9) {
-                    return Stop::Pending;
-                } else if (kind == kLineKind) {
-                    linePair();
-                } else {
-                    entityPair(kind);
-                }
-                ++i;
-                if (!layoutKnown && again)
-                    return Stop::Over;
-            }
-        };
         // The pair the loop of plain figures stopped at.
         bool pending = false;
-        for (; !atEof && (pending || rd.next(code, v, raw)); ++i) {
+        for (; !layout.atEof && (pending || rd.next(code, v, raw)); ++i) {
             pending = false;
             if (!layoutKnown) {
-                layout.Watch(code, v, i, rd, scan, stage, header, insUnits, readBeforeTables, again);
+                layout.Watch(code, v, i, rd, scan, stage, header, insUnits, pass.readBeforeTables, again);
                 if (again)
                     continue;
             }
-            const bool inTables = layoutKnown ? hasTables && i >= tablesStart && i <= tablesEnd
-                                              : tablesStart >= 0 && (tablesEnd < 0 || i <= tablesEnd);
-            const bool entitiesHere = layoutKnown ? i >= entitiesFrom
-                                                  : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
+            const bool inTables = layout.InTables(i, layoutKnown);
             if (code == 0) {
-                if (kind >= 0)
-                    finishEntity(kind);
-                kind = -1;
+                pass.closeEntity();
                 const bool tableEntry = tables.Start(v, inTables);
-                afterSectionStart = Is(v, "SECTION");
-                if (Is(v, "ENDSEC")) {
-                    figureSection = false;
-                    objectsSection = false;
-                    stage.intoBlock = -1;
-                }
-                if (objectsSection && Is(v, "GROUP"))
-                    ++stage.lacks.groups;
-                if (!tableEntry && entitiesHere) {
-                    kind = KindOf(v);
-                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
-                    startEntity(kind);
-                    if (kind < 0 && figureSection && IsFigureKind(v)) {
-                        ++notRead[QString::fromLatin1(v)];
-                        readBeforeTables = readBeforeTables || tablesStart < 0;
-                    }
-                }
-                if (quickFigures && kind >= 0 && rows[size_t(kind)].plain && (layoutKnown || !again)) {
-                    const Stop stop = plainFigures();
-                    if (stop == Stop::Ended) {
+                sections.Zero(v, stage);
+                if (!tableEntry && layout.EntitiesAt(i, layoutKnown))
+                    pass.beginEntity(sections.figureSection);
+                if (quickFigures && pass.startsPlainRun() && (layoutKnown || !again)) {
+                    const EntityPass::Stop stop = pass.plainFigures();
+                    if (stop == EntityPass::Stop::Ended) {
                         ++i;
                         break;
                     }
-                    pending = stop == Stop::Pending;
+                    pending = stop == EntityPass::Stop::Pending;
                 }
                 continue;
             }
-            if (afterSectionStart && code == 2) {
-                figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
-                objectsSection = Is(v, "OBJECTS");
-            }
-            afterSectionStart = false;
+            sections.Pair(code, v);
             if (tables.Pair(code, v, inTables, rd))
                 continue;
-            if (kind >= 0)
-                entityPair(kind);
+            pass.pair();
         }
         stage.lacks.solidTypeNames = table.solidTypes();
         lineTypes = stage.lineTypes;
-        // The last entity of a file without "EOF" has no closing "0": it is not
-        // added.
-        if (!scan.sequence.bands.empty())
-            ++notRead[PolylineWidthName()];
+        pass.close();
 
         if (rd.readFailed() || source.failed()) {
-            dropStaged();
-            return unreadable();
+            DropStaged();
+            return Refuse(Refusal::None, QStringLiteral("ファイルを読めません。"));
         }
         if (layoutKnown)
             break;
-        pairs = i;
-        if (ended)
-            pairsEnd = uint64_t(mark) + rd.position();
-        if (rd.bad() || pairs == 0) {
-            dropStaged();
-            error_ = QStringLiteral("DXFの値の並びとして読めません。");
-            refusal_ = Refusal::NotDxf;
-            return false;
+        layout.pairs = i;
+        if (layout.ended)
+            pairsEnd = uint64_t(input.mark) + rd.position();
+        if (rd.bad() || layout.pairs == 0) {
+            DropStaged();
+            return Refuse(Refusal::NotDxf, QStringLiteral("DXFの値の並びとして読めません。"));
         }
         // A copy that stopped inside a section holds only part of it.
-        if (!ended && inSection) {
-            dropStaged();
-            error_ = QStringLiteral("ファイルが途中で切れています。");
-            refusal_ = Refusal::Cut;
-            return false;
+        if (!layout.ended && layout.inSection) {
+            DropStaged();
+            return Refuse(Refusal::Cut, QStringLiteral("ファイルが途中で切れています。"));
         }
-        if (!asUtf8 && release >= 1021)
+        if (!asUtf8 && layout.release >= 1021)
             asUtf8 = rd.allUtf8();
-        again = again || (tablesStart >= 0 && tablesEnd < 0) || (decodedUtf8 && !asUtf8) ||
-                (decodedPage && (asUtf8 || pageDecoded != codePage));
+        again = again || (layout.tablesStart >= 0 && layout.tablesEnd < 0) || decoding.otherwise();
         if (!again)
             break;
     }
     utf8 = asUtf8;
-    return PlaceStaged(stage, extents, _Papa_no);
+    return PlaceStaged(stage, layout.extents, _Papa_no);
 }
 
 // Blocks drawn where they are inserted, then every figure placed on the
@@ -834,17 +613,9 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         topInsertItems.push_back(StagedItem{Rdata{}, 0, 1, t.insert});
     int64_t expanded = 0;
     if (!expansion.WithinLimit(topInsertItems, &expanded)) {
-        error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
-        refusal_ = Refusal::Expansion;
-        figures.clear();
-        texts.clear();
-        figureKept = model::FigureKeptTable{};
-        layers.clear();
-        notRead.clear();
-        externalReferences.clear();
-        layoutsLeftOut.clear();
-        inventory = {};
-        return false;
+        DropStaged();
+        return Refuse(Refusal::Expansion,
+                      QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit));
     }
 
     // The drawing's box: the header's extents where they are set, which its
@@ -1220,14 +991,7 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
         else
             platform::MessageDlg(QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！"),
                                  platform::MsgKind::Error, platform::MbYes);
-        figures.clear();
-        texts.clear();
-        figureKept = model::FigureKeptTable{};
-        layers.clear();
-        notRead.clear();
-        externalReferences.clear();
-        layoutsLeftOut.clear();
-        inventory = {};
+        DropStaged();
         return false;
     }
     // Whether the files the references name are there, beside the file.

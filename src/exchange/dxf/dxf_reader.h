@@ -253,6 +253,10 @@ private:
     enum class Refusal { None, NotDxf, Binary, Cut, Expansion };
     // Parse, from the bytes of a file or the file itself.
     bool ParseFrom(PassSource& source, uint8_t _Papa_no);
+    // What a scan staged, dropped: a refused file leaves nothing of it.
+    void DropStaged();
+    // The file is refused, as `message` tells: false.
+    bool Refuse(Refusal why, QString message);
     // The staged figures, the inserted ones with them, placed on the paper.
     bool PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no);
     // What the scan found the drawing holds otherwise or not at all, and
