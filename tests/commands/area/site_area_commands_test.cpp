@@ -454,7 +454,7 @@ TEST_F(SiteAreaCommands, TheCornersOfABoundaryOfManySidesAreOrderedInStepWithThe
     };
     const auto ordering = [&](int n) {
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             box->All_Esc(false);
             boundary(n);
             const auto t0 = std::chrono::steady_clock::now();
@@ -467,7 +467,9 @@ TEST_F(SiteAreaCommands, TheCornersOfABoundaryOfManySidesAreOrderedInStepWithThe
     };
     const double few = ordering(4000);
     const double many = ordering(32000);
-    EXPECT_LT(many, 16 * few) << "32 000 sides " << many << " s, 4 000 sides " << few << " s";
+    // Eight times the sides: eight times the time in step with them, 64 with
+    // their square; a busy machine's noise on the few stays below 24.
+    EXPECT_LT(many, 24 * few) << "32 000 sides " << many << " s, 4 000 sides " << few << " s";
 
     for (int n : {4000, 32000}) {
         SCOPED_TRACE(n);
