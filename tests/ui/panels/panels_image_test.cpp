@@ -28,6 +28,7 @@
 #include <cerrno>
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace panels_image_test {
 
@@ -45,7 +46,8 @@ public:
         asked.push_back(r);
         if (files.empty())
             return {};
-        ui::FileChooserAnswer a = files.front();
+        ui::FileChooserAnswer a;
+        std::swap(a, files.front());
         files.pop_front();
         return a;
     }
